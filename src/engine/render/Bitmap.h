@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class EPixelFormat {
+    Rgba, ///< Four bytes a pixel, straight (not premultiplied) alpha.
+    Alpha, ///< One byte a pixel, drawn as white with that coverage.
+};
+
+/// Pixels in memory, the top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    EPixelFormat format = EPixelFormat::Rgba;
+    std::vector<std::uint8_t> pixels;
+
+    /// A fully transparent image.
+    static Bitmap Blank(int width, int height, EPixelFormat format = EPixelFormat::Rgba);
+    /// Reads a PNG or JPG as RGBA. Throws an error that names the file.
+    static Bitmap Load(const std::filesystem::path& file);
+    /// The same from memory; `name` is what the error calls it.
+    static Bitmap Decode(std::span<const std::uint8_t> bytes, const std::string& name);
+
+    int Channels() const { return format == EPixelFormat::Rgba ? 4 : 1; }
+    std::uint8_t* At(int x, int y) { return &pixels[Offset(x, y)]; }
+    const std::uint8_t* At(int x, int y) const { return &pixels[Offset(x, y)]; }
+
+    std::vector<std::uint8_t> EncodePng() const;
+    /// `quality` runs from 1 to 100. Alpha is dropped.
+    std::vector<std::uint8_t> EncodeJpg(int quality = 90) const;
+    /// Throws an error that names the file.
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>((y * width + x) * Channels()); }
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/GpuBacked.h"
+
+#include <utility>
+
+namespace engine {
+
+/// How a texture is sampled.
+struct TextureOptions {
+    bool mipmaps = true; ///< Turn off for a texture that is edited often, such as a glyph atlas.
+    bool repeat = false; ///< Tiles outside 0..1 in place of stretching its edge.
+};
+
+/// An image to draw with; (0, 0) is its top left corner and (1, 1) its bottom right. Needs no GPU until it is drawn.
+class Texture : public GpuBacked {
+public:
+    explicit Texture(Bitmap image, TextureOptions options = {}) : _image(std::move(image)), _options(options) {}
+    virtual ~Texture() = default;
+
+    int Width() const { return _image.width; }
+    int Height() const { return _image.height; }
+    const TextureOptions& Options() const { return _options; }
+    virtual bool IsRenderTarget() const { return false; }
+
+    const Bitmap& Pixels() const { return _image; }
+    /// The pixels, to change or replace at any size. They are uploaded again when next drawn.
+    Bitmap& Edit() {
+        MarkChanged();
+        return _image;
+    }
+
+private:
+    Bitmap _image;
+    TextureOptions _options;
+};
+
+/// A texture that a camera draws into. Its picture lives on the GPU: `ReadPixels` (Graphics.h) fetches it.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture({width, height, EPixelFormat::Rgba, {}}, {.mipmaps = false}) {}
+
+    bool IsRenderTarget() const override { return true; }
+};
+
+} // namespace engine
