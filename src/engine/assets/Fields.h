@@ -1,0 +1,254 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Enum.h"
+
+#include <array>
+#include <limits>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Which object or component of a copied tree stands for which of the original.
+class CloneMap {
+public:
+    CloneMap() = default;
+    /// A map that changes nothing, and tells `observe` about every target it is asked for.
+    explicit CloneMap(std::function<void(Object&)> observe) : _observe(std::move(observe)) {}
+
+    void Add(const Object& original, Object& copy) { _copies.emplace(&original, &copy); }
+
+    /// The copy of something inside the tree; anything else stands for itself.
+    template <class T>
+    T* Counterpart(T* original) const {
+        Object* object = dynamic_cast<Object*>(original);
+        if (object && _observe)
+            _observe(*object);
+        const auto copy = _copies.find(object);
+        return copy == _copies.end() ? original : dynamic_cast<T*>(copy->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> _copies;
+    std::function<void(Object&)> _observe;
+};
+
+template <class T>
+void ReadValue(const DataNode& node, T& value);
+template <class T>
+void RemapValue(T& value, const CloneMap& map);
+
+/// Collects the fields that a Describe lists: `fields("speed", _speed);`
+///
+/// A field may be a bool, number, string, enum class (by name), vector, Color, Quaternion (Euler angles, or just a
+/// yaw), Ref (see DataNode::AsSceneObject), shared_ptr to an asset (its path, or the asset written in place), a
+/// struct with a Describe or a `static T FromData(const DataNode&)`, or an optional, vector, array or map of those.
+class Fields {
+public:
+    enum class EMissing { Refuse, Keep };
+
+    /// Keeps its default when data leaves it out.
+    template <class T>
+    void operator()(std::string_view key, T& value) {
+        _fields.push_back({key, &value, &Reader<T>, &Copier<T>, &Remapper<T>, false});
+    }
+
+    /// Data must give it.
+    template <class T>
+    void Required(std::string_view key, T& value) {
+        (*this)(key, value);
+        _fields.back().required = true;
+    }
+
+    /// Cloned like the others, but out of data's reach: for what an importer sets.
+    template <class T>
+    void Internal(T& value) {
+        _fields.push_back({{}, &value, nullptr, &Copier<T>, &Remapper<T>, false});
+    }
+
+    /// Sets the fields from a JSON object. A key that is no field is an error.
+    void Read(const DataNode& node, EMissing missing = EMissing::Refuse) const;
+    void CopyFrom(const Fields& original) const;
+    void Remap(const CloneMap& map) const;
+
+    /// Calls `visit` with the key of each field and each object or component that it refers to, lists included.
+    void VisitRefs(const std::function<void(std::string_view, Object&)>& visit) const;
+
+private:
+    struct Field {
+        std::string_view key;
+        void* value;
+        void (*read)(const DataNode&, void*);
+        void (*copy)(const void*, void*);
+        void (*remap)(void*, const CloneMap&);
+        bool required;
+    };
+
+    template <class T>
+    static void Reader(const DataNode& node, void* value) {
+        ReadValue(node, *static_cast<T*>(value));
+    }
+    template <class T>
+    static void Copier(const void* from, void* to) {
+        *static_cast<T*>(to) = *static_cast<const T*>(from);
+    }
+    template <class T>
+    static void Remapper(void* value, const CloneMap& map) {
+        RemapValue(*static_cast<T*>(value), map);
+    }
+
+    std::vector<Field> _fields;
+};
+
+/// Gives a copy its original's fields, with references into the copied tree redirected.
+void CopyFields(Describable& original, Describable& copy, const CloneMap& map);
+
+template <class T>
+T ReadAs(const DataNode& node) {
+    T value{};
+    ReadValue(node, value);
+    return value;
+}
+
+namespace detail {
+
+template <class T, template <class...> class Template>
+constexpr bool kIs = false;
+template <template <class...> class Template, class... Args>
+constexpr bool kIs<Template<Args...>, Template> = true;
+
+template <class T>
+constexpr bool kIsArray = false;
+template <class T, std::size_t N>
+constexpr bool kIsArray<std::array<T, N>> = true;
+
+template <class T>
+concept Described = requires(T& value, Fields& fields) { value.Describe(fields); };
+
+/// Makes the kind of asset that the object's "type" names and reads it; null if it names none.
+std::shared_ptr<Describable> ReadTypedAsset(const DataNode& node);
+
+template <class T>
+std::shared_ptr<T> ReadAsset(const DataNode& node) {
+    if constexpr (std::is_base_of_v<Describable, T>) {
+        if (const auto named = ReadTypedAsset(node)) {
+            if (auto asset = std::dynamic_pointer_cast<T>(named))
+                return asset;
+            node.Fail(fmt::format("expected a kind of {}", TypeId::Of<T>().Name()));
+        }
+    }
+    if constexpr (!std::is_abstract_v<T> && (Described<T> || requires { T::FromData(node); })) {
+        if constexpr (Described<T>) {
+            auto asset = std::make_shared<T>();
+            ReadValue(node, *asset);
+            return asset;
+        } else {
+            return std::make_shared<T>(T::FromData(node));
+        }
+    } else {
+        node.Fail(fmt::format("expected the path or the \"type\" of a {}", TypeId::Of<T>().Name()));
+    }
+}
+
+} // namespace detail
+
+/// The shared asset at a path. A class with a `static std::shared_ptr<T> Load(std::string_view path)` loads itself;
+/// any other is read from JSON, as the registered class that the file's "type" names if it has one.
+template <class T>
+std::shared_ptr<T> LoadAsset(std::string_view path) {
+    using Asset = std::remove_const_t<T>;
+    Assets& assets = Use<Assets>();
+    return std::static_pointer_cast<T>(assets.Cached(TypeId::Of<Asset>(), path, [&]() -> std::shared_ptr<void> {
+        if constexpr (requires { Asset::Load(path); })
+            return std::const_pointer_cast<Asset>(std::shared_ptr<const Asset>(Asset::Load(path)));
+        else
+            return detail::ReadAsset<Asset>(assets.ReadJson(path));
+    }));
+}
+
+template <class T>
+void ReadValue(const DataNode& node, T& value) {
+    if constexpr (requires { T::FromData(node); }) {
+        node.Blame([&] { value = T::FromData(node); });
+    } else if constexpr (detail::Described<T>) {
+        Fields fields;
+        value.Describe(fields);
+        fields.Read(node);
+        if constexpr (requires { value.Validate(); })
+            node.Blame([&] { value.Validate(); });
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = node.AsBool();
+    } else if constexpr (std::is_integral_v<T>) {
+        constexpr auto kMax = std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+        value = static_cast<T>(node.AsInteger(std::numeric_limits<T>::min(), kMax));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = node.AsFloat();
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(node.AsOneOf(EnumNames<T>()));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = node.AsString();
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>) {
+        node.AsFloats({&value.x, static_cast<std::size_t>(T::length())});
+    } else if constexpr (std::is_same_v<T, Vector2Int>) {
+        const auto [x, y] = ReadAs<std::array<int, 2>>(node);
+        value = {x, y};
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        value = node.IsNumber() ? Euler(0, node.AsFloat(), 0) : Euler(ReadAs<Vector3>(node));
+    } else if constexpr (std::is_same_v<T, Color>) {
+        value = node.AsColor();
+    } else if constexpr (detail::kIs<T, std::vector>) {
+        value.clear();
+        for (const DataNode& item : node.Items())
+            value.push_back(ReadAs<typename T::value_type>(item));
+    } else if constexpr (detail::kIsArray<T>) {
+        const std::vector<DataNode> items = node.Items();
+        if (items.size() != value.size())
+            node.Fail(fmt::format("expected a list of {}", value.size()));
+        std::ranges::transform(items, value.begin(), &ReadAs<typename T::value_type>);
+    } else if constexpr (detail::kIs<T, std::map>) {
+        value.clear();
+        for (const DataNode& member : node.Members())
+            ReadValue(member, value[ReadAs<typename T::key_type>(member.KeyAsValue())]);
+    } else if (node.IsNull()) {
+        value = {};
+    } else if constexpr (detail::kIs<T, std::optional>) {
+        ReadValue(node, value.emplace());
+    } else if constexpr (detail::kIs<T, std::shared_ptr>) {
+        using Asset = std::remove_const_t<typename T::element_type>;
+        node.Blame(
+            [&] { value = node.IsString() ? LoadAsset<Asset>(node.AsString()) : detail::ReadAsset<Asset>(node); });
+    } else if constexpr (std::is_same_v<T, Ref<SceneObject>>) {
+        value = node.AsSceneObject();
+    } else {
+        static_assert(detail::kIs<T, Ref>, "Data cannot hold this type: give it a Describe or a FromData");
+        using Target = std::remove_pointer_t<decltype(value.Get())>;
+        const SceneObject& object = node.AsSceneObject();
+        node.Blame([&] { value = object.RequireComponent<Target>(); });
+    }
+}
+
+template <class T>
+void RemapValue(T& value, [[maybe_unused]] const CloneMap& map) {
+    if constexpr (detail::kIs<T, Ref>) {
+        value = map.Counterpart(value.Get());
+    } else if constexpr (detail::Described<T>) {
+        Fields fields;
+        value.Describe(fields);
+        fields.Remap(map);
+    } else if constexpr (detail::kIs<T, std::optional>) {
+        if (value)
+            RemapValue(*value, map);
+    } else if constexpr (detail::kIs<T, std::map>) {
+        for (auto& entry : value)
+            RemapValue(entry.second, map);
+    } else if constexpr (detail::kIs<T, std::vector> || detail::kIsArray<T>) {
+        if constexpr (std::is_class_v<typename T::value_type>)
+            for (auto& item : value)
+                RemapValue(item, map);
+    }
+}
+
+} // namespace engine
