@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
                     -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>") # Thin: no copies of the object files.
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 if(FENLOWE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

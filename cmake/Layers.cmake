@@ -1,8 +1,9 @@
 # add_object_library(<target> <sources>...)
 # Whoever links it gets every object file, so a type that only data names is never dropped by the linker.
 function(add_object_library target)
-  add_library(${target} OBJECT ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
-  target_link_libraries(${target} PUBLIC fenlowe_common INTERFACE $<TARGET_OBJECTS:${target}>)
+  add_library(${target} STATIC ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+  target_link_libraries(${target} PUBLIC fenlowe_common)
+  target_link_options(${target} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${target}>,--no-whole-archive")
   target_precompile_headers(${target} REUSE_FROM fenlowe_common)
 endfunction()
 
