@@ -33,6 +33,9 @@ protected:
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// The world matrix is about to be out of date; called again only after it has been read. It comes in the middle
+    /// of a change to the tree, so an override only takes note.
+    virtual void OnMoved() {}
 
 private:
     friend class SceneObject;

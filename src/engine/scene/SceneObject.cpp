@@ -194,6 +194,8 @@ void SceneObject::SetLocalPose(Vector3 position, const Quaternion& rotation, Vec
 void SceneObject::MarkMoved() {
     if (std::exchange(_moved, true))
         return;
+    for (const auto& component : _components)
+        component->OnMoved();
     for (SceneObject* child : _children)
         child->MarkMoved();
 }
