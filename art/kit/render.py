@@ -55,8 +55,8 @@ def _add_object(mesh, light):
     bpy.context.collection.objects.link(bpy.data.objects.new("Mesh", data))
 
 
-def picture(meshes, size, yaw=20, pitch=15, margin=0.06, above=-100.0):
-    """The meshes, framed to fill a (width, height) picture. Only what is higher than `above` counts for framing."""
+def picture(meshes, size, yaw=20, pitch=15, margin=0.06):
+    """The meshes, framed to fill a (width, height) picture."""
     for thing in list(bpy.data.objects):
         bpy.data.objects.remove(thing)
     view = rotation((90 - pitch, 0, yaw))
@@ -64,7 +64,7 @@ def picture(meshes, size, yaw=20, pitch=15, margin=0.06, above=-100.0):
         _add_object(mesh, view @ Vector((-0.4, 0.65, 0.65)).normalized())
 
     to_view = view.inverted()
-    seen = numpy.array([to_view @ v.position for mesh in meshes for v in mesh.vertices if v.position.z > above])
+    seen = numpy.array([to_view @ v.position for mesh in meshes for v in mesh.vertices])
     low, high = seen.min(axis=0), seen.max(axis=0)
     camera = bpy.data.objects.new("Camera", bpy.data.cameras.new("Camera"))
     camera.data.type = "ORTHO"

@@ -54,7 +54,4 @@ def drop_underside(mesh):
         a, b, c = (mesh.vertices[i].position for i in triangle)
         return max(a.z, b.z, c.z) < 0.6 and (b - a).cross(c - a).normalized().z < -0.9 or max(a.z, b.z, c.z) <= 0
 
-    kept = [triangle for triangle in mesh.triangles if not hidden(triangle)]
-    used = {old: new for new, old in enumerate(sorted({i for triangle in kept for i in triangle}))}
-    mesh.vertices = [mesh.vertices[old] for old in used]
-    mesh.triangles = [tuple(used[i] for i in triangle) for triangle in kept]
+    mesh.set_triangles([triangle for triangle in mesh.triangles if not hidden(triangle)])

@@ -210,6 +210,7 @@ class Mesh:
 
     def spot(self, colour, dome, x, z, width, height, lift=0.004, sides=12, rings=2):
         """An oval marking that hugs a dome."""
+        lift += (max(width, height) / rings) ** 2 / (8 * max(dome.radii))  # Chords sag below the surface.
         loops = [circle(width * i / rings, sides, height / width) for i in range(rings, -1, -1)]
         self.loft([[dome.surface(x + u, z + v, lift)[0] for u, v in loop] for loop in loops], [colour] * rings)
 
@@ -243,6 +244,7 @@ class Mesh:
 
     def add(self, points, faces, smooth=True):
         """Adds (indices, colour) polygons. Normals are weighted by area, so flat faces stay flat beside bevels."""
+        points = [Vector(point) for point in points]
         mirrored = self._matrix.is_negative
         placed = [self._matrix @ point for point in points]
         keys = [tuple(round(c, 5) + 0.0 for c in point) for point in placed]
@@ -276,6 +278,16 @@ class Mesh:
         self.triangles += [tuple(first + i for i in triangle) for triangle in other.triangles]
         return self
 
+    def keep(self, wanted):
+        """Drops the triangles with a corner that is not wanted."""
+        self.set_triangles([t for t in self.triangles if all(wanted(self.vertices[i]) for i in t)])
+
+    def set_triangles(self, triangles):
+        """Replaces the triangles and forgets the vertices that they leave unused."""
+        used = {old: new for new, old in enumerate(sorted({i for triangle in triangles for i in triangle}))}
+        self.vertices = [self.vertices[old] for old in used]
+        self.triangles = [tuple(used[i] for i in triangle) for triangle in triangles]
+
     def bounds(self):
         axes = list(zip(*(vertex.position for vertex in self.vertices)))
         return Vector([min(axis) for axis in axes]), Vector([max(axis) for axis in axes])
@@ -299,5 +311,6 @@ def _paint(colour, height):
 
 def _fill(points):
     """Triangles of a flat outline, facing +z."""
+    points = [Vector(point) for point in points]
     for a, b, c in tessellate_polygon([points]):
         yield (a, b, c) if (points[b] - points[a]).cross(points[c] - points[a]).z > 0 else (c, b, a)
