@@ -210,7 +210,7 @@ class Mesh:
 
     def spot(self, colour, dome, x, z, width, height, lift=0.004, sides=12, rings=2):
         """An oval marking that hugs a dome."""
-        lift += (max(width, height) / rings) ** 2 / (8 * max(dome.radii))  # Chords sag below the surface.
+        lift += (max(width, height) / rings) ** 2 / (8 * max(triple(dome.radii)))  # Chords sag below the surface.
         loops = [circle(width * i / rings, sides, height / width) for i in range(rings, -1, -1)]
         self.loft([[dome.surface(x + u, z + v, lift)[0] for u, v in loop] for loop in loops], [colour] * rings)
 
