@@ -150,6 +150,8 @@ def export(name, samples, level_db):
     """Writes assets/sounds/<name>.ogg at this loudness, or below it where the peak would pass the ceiling."""
     gain_db = min(level_db - loudness_db(samples), PEAK_CEILING_DB - 20 * np.log10(np.abs(samples).max()))
     samples = faded(samples * 10 ** (gain_db / 20), 0.01)
+    lead_in = np.zeros((RATE // 200, *samples.shape[1:]))  # The encoder smears a sharp attack backwards.
+    samples = np.concatenate([lead_in, samples])
     path = OUTPUT / f"{name}.ogg"
     path.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["oggenc", "--quiet", "--quality=3", "--serial=1", "--raw", f"--raw-rate={RATE}",
