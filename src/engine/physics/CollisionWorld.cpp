@@ -204,6 +204,25 @@ struct CollisionWorld::Bullet {
         return penetration;
     }
 
+    /// Moves a capsule out of what it barely overlaps, and returns the deepest overlap it met. A deep one means that
+    /// something moved into the capsule; pushing it out of that could push it through a wall, so it is left to walk
+    /// out.
+    float PushOutOfSkin(Shape& capsule, const Filter& filter) {
+        Body body(capsule);
+        float deepest = 0;
+        ForEachNear(body, [&](Body& other) {
+            if (!filter(*other.owner))
+                return;
+            const Penetration overlap = Penetrate(body, other);
+            deepest = std::max(deepest, overlap.depth);
+            if (overlap.depth > 0 && overlap.depth < 2 * kSkin) {
+                capsule.center += BlockingNormal(overlap.normal) * overlap.depth;
+                body.Set(capsule);
+            }
+        });
+        return deepest;
+    }
+
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btNullPairCache noPairs; // Pairs are looked for only around the triggers that somebody listens to.
@@ -283,19 +302,13 @@ Vector3 CollisionWorld::Slide(const Shape& capsule, Vector3 motion, const Filter
         moved.center += normal * (kSkin / 4); // Clear of the surface, so that the next pass does not hit it again.
     }
 
-    // Give the skin back. A deeper overlap means that something moved into the capsule; pushing it out of that
-    // could push it through a wall, so it is left to walk out.
-    Body full(moved);
-    _bullet->ForEachNear(full, [&](Body& other) {
-        if (!filter(*other.owner)) {
-            return;
-        }
-        if (const Penetration overlap = _bullet->Penetrate(full, other);
-            overlap.depth > 0 && overlap.depth < 2 * kSkin) {
-            moved.center += BlockingNormal(overlap.normal) * overlap.depth;
-            full.Set(moved);
-        }
-    });
+    float overlap = _bullet->PushOutOfSkin(moved, filter);
+    for (int pass = 1; pass < kSlidePasses && overlap > kSkin / 4; ++pass)
+        overlap = _bullet->PushOutOfSkin(moved, filter);
+
+    // In a wedge each wall pushes the capsule into the other. Rather than let it dig in, refuse the move.
+    if (Shape start = capsule; overlap > kSkin / 4 && overlap > _bullet->PushOutOfSkin(start, filter) + kTouching)
+        return start.center;
     return moved.center;
 }
 
