@@ -1,8 +1,6 @@
-#include "engine/di/Container.h"
-
-#include "engine/core/Engine.h"
-
-#include <gmock/gmock.h>
+#include "engine/di/LifetimeScope.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -64,12 +62,12 @@ struct Egg {
     explicit Egg(Hen&) {}
 };
 
-class ContainerTest : public testing::Test {
+class ContainerTest : public tests::EngineTest {
 protected:
     ContainerTest() { builder.RegisterInstance(diary); }
+    ~ContainerTest() override { StopEngine(); }
 
     Diary diary;
-    Engine engine{{.logToConsole = false}};
     ContainerBuilder builder;
 };
 
@@ -113,13 +111,13 @@ TEST_F(ContainerTest, EntryPointsRunInOrderAndEndInReverseOrderOfCreation) {
     EXPECT_THAT(diary.Take(), ElementsAre("b callback", "a initialize", "b initialize"));
 
     container->Resolve<Animal<'c'>>();
-    engine.Step();
+    Step();
     EXPECT_THAT(diary.Take(), ElementsAre("a start", "b start", "a async", "b async", "a tick", "b tick"));
-    engine.Step();
+    Step();
     EXPECT_THAT(diary.Take(), ElementsAre("a tick", "b tick"));
 
     container.reset();
-    engine.Step();
+    Step();
     EXPECT_THAT(diary.Take(),
                 ElementsAre("c dispose", "a dispose", "b dispose", "c destroy", "a destroy", "b destroy"));
 }
@@ -137,7 +135,7 @@ TEST_F(ContainerTest, ATickableMayDropItsOwnContainer) {
     builder.Register<Quitter>(&container);
     builder.Register<Animal<'a'>>();
     container = builder.Build();
-    engine.Step();
+    Step();
     EXPECT_THAT(diary.lines, ElementsAre("a initialize", "a start", "a async", "a dispose", "a destroy"));
 }
 
@@ -165,6 +163,35 @@ TEST_F(ContainerTest, ErrorsNameTheChain) {
                 ThrowsMessage<ResolutionError>(HasSubstr("(Keeper -> Zoo -> IAnimal)")));
     EXPECT_THAT([&] { container->TryResolve<Hen>(); },
                 ThrowsMessage<ResolutionError>(HasSubstr("(Hen -> Egg -> Hen)")));
+}
+
+TEST_F(ContainerTest, AScopeUnderTheGlobalParentInjectsItsHierarchyFromIt) {
+    struct RootScope final : LifetimeScope {
+        explicit RootScope(Diary& shared) : diary(shared) {}
+        void Configure(ContainerBuilder& own) override { own.Register<Animal<'a'>>(std::ref(diary)).As<IAnimal>(); }
+        Diary& diary;
+    };
+    struct View final : Component, Injectable<View> {
+        void Inject(IAnimal& service) { animal = &service; }
+        IAnimal* animal = nullptr;
+    };
+    auto& root = CreateObject("Root").AddComponent<RootScope>(diary);
+    root.BecomeGlobalParent();
+    auto& scope = CreateObject("Screen").AddComponent<LifetimeScope>();
+    auto& view = scope.Owner().AddChild("View").AddComponent<View>();
+    view.Owner().SetActive(false);
+    InjectHierarchy(scope.GetContainer(), scope.Owner());
+    EXPECT_FALSE(root.HasParent());
+    EXPECT_TRUE(scope.HasParent());
+    ASSERT_EQ(view.animal, &root.GetContainer().Resolve<IAnimal>());
+
+    root.Owner().Destroy();
+    Step();
+    EXPECT_EQ(diary.lines.back(), "a dispose");
+    EXPECT_EQ(LifetimeScope::GlobalParent(), nullptr);
+    scope.Owner().Destroy();
+    Step();
+    EXPECT_EQ(diary.lines.back(), "a destroy");
 }
 
 } // namespace
