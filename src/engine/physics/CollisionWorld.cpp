@@ -117,6 +117,16 @@ std::optional<Hit> CastAtCapsule(Body& capsule, Vector3 origin, Vector3 directio
     return Hit{capsule.owner, FromBullet(result.m_hitNormalWorld), result.m_closestHitFraction * length};
 }
 
+bool IsSphere(const Shape& shape) {
+    return shape.kind == Shape::EKind::Capsule && shape.halfExtents.y <= shape.halfExtents.x;
+}
+
+/// Bullet now and then misses a sphere whose centre lies exactly on a box's face, as points on the floor do.
+float DistanceToBox(Vector3 point, const Shape& box) {
+    const Vector3 local = glm::conjugate(box.rotation) * (point - box.center);
+    return Length(glm::max(glm::abs(local) - box.halfExtents, 0.0f));
+}
+
 struct NearestAlongRay final : btBroadphaseRayCallback {
     NearestAlongRay(Vector3 from, Vector3 along, float length, const Filter& accepts)
         : origin(from), direction(along), filter(accepts) {
@@ -277,6 +287,10 @@ void CollisionWorld::Neighbours(const Body& body, std::vector<Collider*>& found)
 }
 
 bool CollisionWorld::AreTouching(Body& first, Body& second) {
+    if (IsSphere(first.shape) && second.shape.kind == Shape::EKind::Box)
+        return DistanceToBox(first.shape.center, second.shape) < first.shape.halfExtents.x - kTouching;
+    if (IsSphere(second.shape) && first.shape.kind == Shape::EKind::Box)
+        return AreTouching(second, first);
     return _bullet->Penetrate(first, second).depth > kTouching;
 }
 
