@@ -9,6 +9,10 @@
 
 namespace engine {
 
+inline std::span<const std::uint8_t> AsBytes(const std::string& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
 enum class EPixelFormat {
     Rgba, ///< Four bytes a pixel, straight (not premultiplied) alpha.
     Alpha, ///< One byte a pixel, drawn as white with that coverage.

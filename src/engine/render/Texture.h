@@ -3,9 +3,12 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuBacked.h"
 
+#include <string_view>
 #include <utility>
 
 namespace engine {
+
+class Fields;
 
 /// How a texture is sampled.
 struct TextureOptions {
@@ -18,6 +21,9 @@ class Texture : public GpuBacked {
 public:
     explicit Texture(Bitmap image, TextureOptions options = {}) : _image(std::move(image)), _options(options) {}
     virtual ~Texture() = default;
+
+    /// For LoadAsset: a .png or .jpg, or else the JSON of a RenderTexture.
+    static std::shared_ptr<Texture> Load(std::string_view path);
 
     int Width() const { return _image.width; }
     int Height() const { return _image.height; }
@@ -39,7 +45,11 @@ private:
 /// A texture that a camera draws into. Its picture lives on the GPU: `ReadPixels` (Graphics.h) fetches it.
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture({width, height, EPixelFormat::Rgba, {}}, {.mipmaps = false}) {}
+    explicit RenderTexture(int width = 1, int height = 1) : Texture({width, height, EPixelFormat::Rgba, {}}, {.mipmaps = false}) {}
+
+    static void Load(std::string_view) = delete;
+    void Describe(Fields& fields);
+    void Validate() const;
 
     bool IsRenderTarget() const override { return true; }
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Frustum.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// Looks along its object's forward axis. While it runs it draws every frame: into its texture, or else to the screen.
+class Camera final : public GraphicsComponent<Camera> {
+public:
+    /// The first running camera without a texture, or null.
+    static Camera* Main();
+
+    void Describe(Fields& fields) override;
+    void Validate() const override;
+
+    /// Degrees from the bottom of the picture to its top.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    /// The layers that it sees.
+    LayerMask Mask() const { return _mask; }
+    void SetMask(LayerMask mask) { _mask = mask; }
+    /// Replaces the light's background; it may be transparent.
+    const std::optional<Color>& Background() const { return _background; }
+    void SetBackground(std::optional<Color> color) { _background = color; }
+    /// Replaces the scene's Lighting for this camera.
+    const std::optional<Light>& OwnLight() const { return _light; }
+
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _target = std::move(texture); }
+    /// Draws into its texture at once, whether or not it is running. Does nothing without a texture or a display.
+    void Render() const;
+
+    /// x and y in pixels from the bottom left of its picture; z is metres in front of the camera, negative behind.
+    Vector3 WorldToScreen(Vector3 point) const;
+    Frustum GetFrustum() const { return Frustum(ViewProjection()); }
+    Matrix4 ViewProjection() const;
+
+private:
+    Vector2 PictureSize() const;
+
+    float _fieldOfView = 45;
+    float _near = 0.3f; // Metres. Much less, and thin things on the floor flicker.
+    float _far = 150;
+    LayerMask _mask = LayerMask::All();
+    std::optional<Color> _background;
+    std::optional<Light> _light;
+    std::shared_ptr<RenderTexture> _target;
+};
+
+} // namespace engine

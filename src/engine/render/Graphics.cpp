@@ -1,0 +1,137 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SunShadow.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/window/Screen.h"
+
+#include <chrono>
+#include <unordered_map>
+
+namespace engine {
+
+Graphics::Graphics() {
+    OnPhase(EPhase::Cameras, [this] { UpdateCameras(); });
+    OnPhase(EPhase::Draw, [this] {
+        if (_drawsEveryFrame)
+            Draw();
+    });
+}
+
+void Graphics::Watch(MeshRenderer& renderer) {
+    _watched.emplace_back(renderer);
+}
+
+void Graphics::UpdateCameras() {
+    for (CameraBrain* brain : Running<CameraBrain>())
+        brain->Steer(UnscaledDeltaTime());
+
+    std::erase_if(_watched, [](const Ref<MeshRenderer>& renderer) { return !renderer; });
+    // A handler may watch more renderers.
+    for (const Ref<MeshRenderer>& renderer : std::vector(_watched))
+        renderer->ReportVisibility();
+}
+
+RenderStats Graphics::Draw() {
+    if (!_device)
+        return {};
+    const auto start = std::chrono::steady_clock::now();
+    const Screen& screen = Use<Screen>();
+    if (!_picture || _picture->Width() != screen.Width() || _picture->Height() != screen.Height())
+        _picture = std::make_unique<RenderTexture>(screen.Width(), screen.Height());
+
+    const DrawQueue queue = CollectLists();
+    for (const Camera* camera : Running<Camera>())
+        if (camera->TargetTexture())
+            Draw(*camera, queue, *camera->TargetTexture());
+    if (const Camera* camera = Camera::Main())
+        Draw(*camera, queue, *_picture);
+    else
+        _device->DrawView({.background = kVoidColor}, *_picture);
+    _device->DrawOverlay(queue.screen, *_picture);
+
+    _stats = _device->Finish();
+    _stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return _stats;
+}
+
+Bitmap Graphics::Screenshot() {
+    if (!_device)
+        throw Error("There is no display to take a screenshot of");
+    Draw();
+    return _device->Read(*_picture);
+}
+
+void Graphics::Draw(const Camera& camera, const RenderTexture& target) {
+    if (_device)
+        Draw(camera, CollectLists(), target);
+}
+
+Bitmap Graphics::Read(const RenderTexture& texture) {
+    if (_device)
+        return _device->Read(texture);
+    Bitmap black = Bitmap::Blank(texture.Width(), texture.Height());
+    for (std::size_t alpha = 3; alpha < black.pixels.size(); alpha += 4)
+        black.pixels[alpha] = 255;
+    return black;
+}
+
+DrawQueue Graphics::CollectLists() const {
+    DrawQueue queue;
+    for (IDrawSource* source : _sources)
+        source->Submit(queue);
+    return queue;
+}
+
+void Graphics::Draw(const Camera& camera, const DrawQueue& queue, const RenderTexture& target) {
+    const Light light = camera.OwnLight().value_or(Lighting::Current());
+    RenderView view{.viewProjection = camera.ViewProjection(),
+                    .eye = camera.Owner().Position(),
+                    .heightAtOneMetre = 2 * std::tan(glm::radians(camera.FieldOfView()) / 2),
+                    .background = camera.Background().value_or(light.background),
+                    .light = light};
+    view.shadow = FitShadowVolume(view);
+    AddMeshes(camera, view);
+
+    for (const DrawQueue::WorldList& list : queue.world)
+        if (camera.Mask().Contains(list.placement.layer))
+            view.lists.push_back(list);
+    for (ParticleEffect* effect : Running<ParticleEffect>())
+        if (effect->IsAlive() && camera.Mask().Contains(effect->Owner().Layer()))
+            view.lists.push_back(effect->Build(camera.Owner().Rotation()));
+    _device->DrawView(view, target);
+}
+
+void Graphics::AddMeshes(const Camera& camera, RenderView& view) {
+    std::unordered_map<const MeshRenderer*, const OutlineStyle*> outlines;
+    for (const Outline* outline : Running<Outline>())
+        for (const MeshRenderer* renderer : outline->Target().GetComponentsInChildren<MeshRenderer>())
+            outlines[renderer] = &outline->Style();
+
+    const Frustum seen(view.viewProjection);
+    const Frustum shadowed(view.shadow.viewProjection);
+    for (MeshRenderer* renderer : Running<MeshRenderer>()) {
+        if (!renderer->HasTriangles() || !camera.Mask().Contains(renderer->Owner().Layer()))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const bool isSeen = seen.Intersects(bounds);
+        const bool casts = renderer->CastsShadows() && shadowed.Intersects(bounds);
+        if ((!isSeen && !casts) || Length(bounds.Size()) <= kShortestVector)
+            continue;
+
+        RenderItem item = renderer->ToItem();
+        item.bounds = bounds;
+        item.outline = outlines[renderer];
+        if (isSeen)
+            view.items.push_back(item);
+        if (casts)
+            view.shadowCasters.push_back(item);
+    }
+}
+
+} // namespace engine

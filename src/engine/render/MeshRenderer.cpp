@@ -1,0 +1,147 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Model.h"
+
+namespace engine {
+namespace {
+
+const DataTypes<MeshRenderer, SkinnedMeshRenderer> kDataTypes;
+
+/// How far limbs may reach out of the resting shape, as a share of its size.
+constexpr float kReachOfLimbs = 0.3f;
+
+/// One piece of a mesh that is written in data.
+struct Shape {
+    std::optional<Vector3> box;
+    std::optional<Vector2> floor;
+    std::optional<Vector2> ring;
+    Vector3 center = kZero;
+    float bevel = 0;
+    Color color;
+    std::optional<Color> outerColor;
+
+    void Describe(Fields& fields) {
+        fields("box", box);
+        fields("floor", floor);
+        fields("ring", ring);
+        fields("center", center);
+        fields("bevel", bevel);
+        fields("color", color);
+        fields("outerColor", outerColor);
+    }
+
+    void Validate() const {
+        Require(box.has_value() + floor.has_value() + ring.has_value() == 1, "box", "one of box, floor and ring");
+    }
+
+    void AddTo(MeshBuilder& builder) const {
+        const Vector2 place(center.x, center.z);
+        if (box)
+            builder.AddBox(Bounds::Around(center, *box), color, bevel);
+        else if (floor)
+            builder.AddFloor({place - *floor / 2.0f, place + *floor / 2.0f}, center.y, color);
+        else if (ring)
+            builder.AddRing(center, ring->x, ring->y, color, outerColor.value_or(color));
+    }
+};
+
+} // namespace
+
+MeshRenderer::MeshField MeshRenderer::MeshField::FromData(const DataNode& node) {
+    MeshBuilder builder;
+    for (const Shape& shape : ReadAs<std::vector<Shape>>(node))
+        shape.AddTo(builder);
+    return {builder.Build()};
+}
+
+void MeshRenderer::Describe(Fields& fields) {
+    fields("mesh", _mesh);
+    fields("material", _materials);
+    fields("castsShadows", _castsShadows);
+}
+
+void MeshRenderer::SetMaterials(std::vector<Material> materials) {
+    _materials.list = std::move(materials);
+    if (_materials.list.empty())
+        _materials = {};
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (GetMesh() ? GetMesh()->LocalBounds() : Bounds()).Transformed(Owner().WorldMatrix());
+}
+
+bool MeshRenderer::IsVisible() const {
+    const Camera* camera = Camera::Main();
+    return IsRunning() && camera && camera->Mask().Contains(Owner().Layer()) &&
+           camera->GetFrustum().Intersects(WorldBounds());
+}
+
+RenderItem MeshRenderer::ToItem() {
+    return {GetMesh().get(), Materials(), Owner().WorldMatrix()};
+}
+
+MeshRenderer::Visibility& MeshRenderer::Watch() {
+    if (!_visibility) {
+        _visibility = std::make_unique<Visibility>();
+        _visibility->visible = IsVisible();
+        Use<Graphics>().Watch(*this);
+    }
+    return *_visibility;
+}
+
+void MeshRenderer::ReportVisibility() {
+    const bool visible = IsVisible();
+    if (std::exchange(_visibility->visible, visible) != visible)
+        (visible ? _visibility->becameVisible : _visibility->becameInvisible).EmitLogged();
+}
+
+void SkinnedMeshRenderer::Describe(Fields& fields) {
+    MeshRenderer::Describe(fields);
+    fields.Internal(_skin);
+    fields.Internal(_bones);
+}
+
+void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const Skin> skin, SceneObject& skeleton) {
+    if (!skin)
+        throw Error("{} has no skin to bind", Owner().Path());
+    std::vector<Ref<SceneObject>> bones;
+    for (const std::string& name : skin->boneNames)
+        if (!bones.emplace_back(name == skeleton.Name() ? &skeleton : skeleton.Find(name)))
+            throw Error("{} has no bone '{}'", skeleton.Path(), name);
+    _skin = std::move(skin);
+    _bones = std::move(bones);
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<SceneObject>> bones) {
+    if (bones.size() != _bones.size())
+        throw Error("{} needs {} bones, not {}", Owner().Path(), _bones.size(), bones.size());
+    _bones = std::move(bones);
+}
+
+Matrix4 SkinnedMeshRenderer::MeshToWorld(std::size_t bone) const {
+    return _bones[bone] ? _bones[bone]->WorldMatrix() * _skin->meshToBone[bone] : Owner().WorldMatrix();
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (_bones.empty() || !GetMesh())
+        return MeshRenderer::WorldBounds();
+    const Bounds& resting = GetMesh()->LocalBounds();
+    const Vector3 reach(Length(resting.Size()) * kReachOfLimbs);
+    return Bounds{resting.min - reach, resting.max + reach}.Transformed(MeshToWorld(0));
+}
+
+RenderItem SkinnedMeshRenderer::ToItem() {
+    _boneRows.clear();
+    for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
+        const Matrix4 rows = glm::transpose(MeshToWorld(bone));
+        _boneRows.insert(_boneRows.end(), {rows[0], rows[1], rows[2]});
+    }
+    RenderItem item = MeshRenderer::ToItem();
+    item.boneRows = _boneRows;
+    return item;
+}
+
+} // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include "engine/render/SunShadow.h"
+#include "engine/render/gl/Resources.h"
+#include "engine/render/gl/Shaders.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine::gl {
+namespace {
+
+constexpr float kOutlineUnitsHigh = 1920;
+/// Texels left empty round the shadow map, so that everything outside it is lit.
+constexpr int kShadowBorder = 2;
+
+/// Mirrors the `View` block of the shader.
+struct ViewBlock {
+    Matrix4 viewProjection{1};
+    Matrix4 worldToShadow{1};
+    Vector4 eye{};
+    Vector4 toSun{};
+    Color sun{}, sky{}, ground{}, rim{};
+};
+
+/// One section of an item.
+struct Piece {
+    const RenderItem* item;
+    std::size_t section;
+
+    const Material& GetMaterial() const { return item->MaterialOf(section); }
+};
+
+/// Targets are drawn upside down, so that their first row is the top one, as in any other texture.
+Matrix4 Flipped(const Matrix4& projection) { return glm::scale(Matrix4(1), {1, -1, 1}) * projection; }
+
+std::vector<Piece> PiecesOf(const std::vector<RenderItem>& items, ESurface surface) {
+    std::vector<Piece> pieces;
+    for (const RenderItem& item : items)
+        for (std::size_t section = 0; section < item.mesh->Sections().size(); ++section)
+            if (item.MaterialOf(section).surface == surface) pieces.push_back({&item, section});
+    return pieces;
+}
+
+void SetColor(const Program& program, const Color& color) {
+    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+}
+
+void Clear(const Color& color, GLbitfield buffers) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+}
+
+class Device final : public IRenderDevice {
+public:
+    Device() {
+        glBindBufferBase(GL_UNIFORM_BUFFER, kViewBinding, _viewBuffer);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_DITHER);
+        glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    }
+
+    void DrawView(const RenderView& view, const RenderTexture& texture) override {
+        const Target& target = TargetOf(texture);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        if (!view.items.empty()) DrawShadows(view);
+
+        target.BindSamples();
+        Clear(view.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const Light& light = view.light;
+        const Matrix4 clipToTexture = glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f));
+        SetView({Flipped(view.viewProjection), clipToTexture * Flipped(view.shadow.viewProjection),
+                 Vector4(view.eye, view.heightAtOneMetre), Vector4(-SunDirection(light), view.shadow.texelSize),
+                 light.sun, light.sky, light.ground, light.rim});
+        DrawOpaque(view);
+        glEnable(GL_BLEND);
+        for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout)) DrawColor(piece);
+        DrawTransparent(view);
+        target.Resolve();
+    }
+
+    void DrawOverlay(std::span<const DrawList* const> lists, const RenderTexture& texture) override {
+        TargetOf(texture).BindResolved();
+        const Vector2 size(texture.Width(), texture.Height());
+        Matrix4 projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
+        projection[2][2] = 0; // Depth means nothing here, and must not clip.
+        SetView({.viewProjection = Flipped(projection)});
+        glEnable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        for (const DrawList* list : lists) DrawBatches(*list, Matrix4(1), texture.Height());
+    }
+
+    Bitmap Read(const RenderTexture& texture) override {
+        Bitmap image = TargetOf(texture).Read();
+        for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4) {
+            const int alpha = pixel[3];
+            if (alpha == 0 || alpha == 255) continue;
+            std::transform(pixel, pixel + 3, pixel,
+                           [alpha](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / alpha, 255)); });
+        }
+        return image;
+    }
+
+    void CopyToWindow(const RenderTexture& picture, int windowWidth, int windowHeight) override {
+        const int width = picture.Width();
+        const int left = (windowWidth - width) / 2;
+        TargetOf(picture).BindResolved();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (width < windowWidth) Clear(kVoidColor, GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, width, picture.Height(), left, windowHeight, left + width, 0, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    RenderStats Finish() override {
+        glFinish();
+        _meshes.DropOrphans();
+        _textures.DropOrphans();
+        return std::exchange(_stats, {});
+    }
+
+private:
+    const Target& TargetOf(const RenderTexture& texture) { return _textures.Of(texture).target.value(); }
+
+    void SetView(const ViewBlock& block) {
+        glBindBuffer(GL_UNIFORM_BUFFER, _viewBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+    }
+
+    void DrawShadows(const RenderView& view) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap.framebuffer);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        Clear({}, GL_DEPTH_BUFFER_BIT);
+        SetView({.viewProjection = Flipped(view.shadow.viewProjection)});
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(kShadowBorder, kShadowBorder, kShadowMapSize - 2 * kShadowBorder, kShadowMapSize - 2 * kShadowBorder);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 4);
+        for (const Piece& piece : PiecesOf(view.shadowCasters, ESurface::Opaque)) {
+            SetEnabled(GL_CULL_FACE, !piece.GetMaterial().twoSided);
+            Prepare(*piece.item, kDepthOnly);
+            Draw(piece);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    void DrawOpaque(const RenderView& view) {
+        // The game is seen from above, so the tallest first and the ground last shades each pixel about once.
+        std::vector<Piece> pieces = PiecesOf(view.items, ESurface::Opaque);
+        std::ranges::sort(pieces, std::greater(), [](const Piece& piece) { return piece.item->bounds.max.y; });
+        for (const Piece& piece : pieces) DrawColor(piece);
+
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        for (const Piece& piece : pieces)
+            if (piece.item->outline) DrawOutline(piece);
+        glCullFace(GL_BACK);
+    }
+
+    void DrawTransparent(const RenderView& view) {
+        struct Layer {
+            float distance;
+            Piece piece;
+            const DrawQueue::WorldList* list;
+        };
+        std::vector<Layer> layers;
+        for (const Piece& piece : PiecesOf(view.items, ESurface::Transparent))
+            layers.push_back({glm::distance(view.eye, piece.item->bounds.Center()), piece, nullptr});
+        for (const DrawQueue::WorldList& list : view.lists)
+            layers.push_back({glm::distance(view.eye, Vector3(list.placement.localToWorld[3])), {}, &list});
+        // Transparent meshes are mostly zones that lie on the floor, so effects and labels go over them.
+        std::ranges::sort(layers, {}, [](const Layer& layer) {
+            return std::tuple(layer.list != nullptr, layer.list && layer.list->placement.onTop, -layer.distance, layer.piece.section);
+        });
+
+        glDepthMask(GL_FALSE);
+        for (const Layer& layer : layers) {
+            if (layer.list) {
+                SetEnabled(GL_DEPTH_TEST, !layer.list->placement.onTop);
+                DrawBatches(*layer.list->list, layer.list->placement.localToWorld, std::nullopt);
+            } else {
+                DrawColor(layer.piece);
+            }
+        }
+    }
+
+    void DrawColor(const Piece& piece) {
+        const Material& material = piece.GetMaterial();
+        const unsigned features = BindTexture(material.texture.get()) | (material.lit ? kLit : 0U) |
+                                  (material.surface == ESurface::Cutout ? kCutout : 0U);
+        const Program& program = Prepare(*piece.item, features);
+        SetColor(program, material.color);
+        glUniform3f(program.emission, material.emission.r, material.emission.g, material.emission.b);
+        SetEnabled(GL_CULL_FACE, !material.twoSided);
+        if (!material.vertexColors) glDisableVertexAttribArray(kColor);
+        Draw(piece);
+        if (!material.vertexColors) glEnableVertexAttribArray(kColor);
+    }
+
+    void DrawOutline(const Piece& piece) {
+        const RenderItem& item = *piece.item;
+        _meshes.Of(*item.mesh).AddHullNormals(*item.mesh);
+        const Program& program = Prepare(item, kOutline);
+        SetColor(program, item.outline->color);
+        glUniform1f(program.outlineWidth, item.outline->width / kOutlineUnitsHigh);
+        Draw(piece);
+    }
+
+    /// Clip rectangles apply only when the height of the screen is given.
+    void DrawBatches(const DrawList& list, const Matrix4& localToWorld, std::optional<int> screenHeight) {
+        if (list.Empty()) return;
+        glDisable(GL_CULL_FACE);
+        _listGeometry.Upload(list);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const Program& program = _shaders.Use(BindTexture(batch.texture.get()));
+            glUniformMatrix4fv(program.model, 1, GL_FALSE, &localToWorld[0][0]);
+            SetColor(program, {1, 1, 1, 1});
+            glDisable(GL_SCISSOR_TEST);
+            if (screenHeight && batch.clip) ClipTo(*batch.clip, *screenHeight);
+            Draw(batch.firstIndex, batch.indexCount);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    static void ClipTo(const Rect& clip, int screenHeight) {
+        const glm::ivec2 low(glm::round(clip.min));
+        const glm::ivec2 high = glm::max(low, glm::ivec2(glm::round(clip.max)));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, screenHeight - high.y, high.x - low.x, high.y - low.y);
+    }
+
+    /// Answers the shader feature that the texture calls for.
+    unsigned BindTexture(const Texture* texture) {
+        if (!texture) return 0;
+        glBindTexture(GL_TEXTURE_2D, _textures.Of(*texture).handle);
+        return kTextured;
+    }
+
+    /// Binds the item's geometry and a program that knows where it stands.
+    const Program& Prepare(const RenderItem& item, unsigned features) {
+        glBindVertexArray(_meshes.Of(*item.mesh).layout);
+        // Clockwise fronts turn anticlockwise in an upside-down target, and back again on a mirrored object.
+        glFrontFace(glm::determinant(glm::mat3(item.localToWorld)) < 0 ? GL_CW : GL_CCW);
+        const Program& program = _shaders.Use(features | (item.boneRows.empty() ? 0U : kSkinned));
+        if (item.boneRows.empty())
+            glUniformMatrix4fv(program.model, 1, GL_FALSE, &item.localToWorld[0][0]);
+        else
+            glUniform4fv(program.bones, static_cast<GLsizei>(item.boneRows.size()), &item.boneRows[0].x);
+        return program;
+    }
+
+    void Draw(const Piece& piece) {
+        const Mesh::Section& section = piece.item->mesh->Sections()[piece.section];
+        Draw(section.firstIndex, section.indexCount);
+    }
+
+    void Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in place of a pointer.
+        const auto* offset = reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<int>(indexCount / 3);
+    }
+
+    Shaders _shaders;
+    BufferHandle _viewBuffer;
+    ShadowMap _shadowMap;
+    Geometry _listGeometry;
+    Mirror<Geometry> _meshes;
+    Mirror<GpuTexture> _textures;
+    RenderStats _stats;
+};
+
+} // namespace
+
+std::unique_ptr<IRenderDevice> CreateDevice() { return std::make_unique<Device>(); }
+
+} // namespace engine::gl
