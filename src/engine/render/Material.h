@@ -12,7 +12,7 @@ class Fields;
 
 enum class ESurface {
     Opaque,
-    Cutout,      ///< Shows where its texture does, with smooth edges; casts no shadow and takes no outline.
+    Cutout, ///< Shows where its texture does, with smooth edges; casts no shadow and takes no outline.
     Transparent, ///< Blended far to near; casts no shadow and takes no outline.
 };
 

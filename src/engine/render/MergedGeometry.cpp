@@ -47,8 +47,9 @@ public:
         const RenderItem item = renderer.ToItem();
         const std::vector<Vertex>& vertices = item.mesh->Vertices();
         std::vector<Vector3> places(vertices.size());
-        std::ranges::transform(vertices, places.begin(),
-                               [&](const Vertex& vertex) { return TransformPoint(item.localToWorld, vertex.position); });
+        std::ranges::transform(vertices, places.begin(), [&](const Vertex& vertex) {
+            return TransformPoint(item.localToWorld, vertex.position);
+        });
 
         std::map<Patch, std::vector<std::uint32_t>> shares;
         for (std::size_t section = 0; section < item.mesh->Sections().size(); ++section) {

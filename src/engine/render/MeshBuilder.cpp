@@ -63,7 +63,8 @@ MeshBuilder& MeshBuilder::AddRing(Vector3 center, float innerRadius, float outer
                                   int segments) {
     std::vector<Vertex> vertices;
     for (int segment = 0; segment <= segments; ++segment) {
-        const Vector3 spoke = DirectionOfYaw(360 * static_cast<float>(segment % segments) / static_cast<float>(segments));
+        const Vector3 spoke =
+            DirectionOfYaw(360 * static_cast<float>(segment % segments) / static_cast<float>(segments));
         vertices.push_back({.position = center + spoke * outerRadius, .color = PackColor(outer)});
         vertices.push_back({.position = center + spoke * innerRadius, .color = PackColor(inner)});
     }

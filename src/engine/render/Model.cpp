@@ -38,7 +38,8 @@ Vector4 ToVector(const std::vector<double>& numbers, Vector4 fallback) {
 Bytes4 PackWeights(Vector4 weights) {
     weights /= std::max(weights.x + weights.y + weights.z + weights.w, kShortestVector);
     Bytes4 packed = PackColor({weights.x, weights.y, weights.z, weights.w});
-    *std::ranges::max_element(packed) += static_cast<std::uint8_t>(255 - std::accumulate(packed.begin(), packed.end(), 0));
+    *std::ranges::max_element(packed) +=
+        static_cast<std::uint8_t>(255 - std::accumulate(packed.begin(), packed.end(), 0));
     return packed;
 }
 
@@ -158,7 +159,8 @@ private:
                 throw Error("mesh '{}' is not made of triangles", source.name);
             const std::vector<Vertex> added = ToVertices(primitive, node.skin.get());
             const std::vector<std::uint32_t> corners = ToIndices(primitive, added.size());
-            sections.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(corners.size())});
+            sections.push_back(
+                {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(corners.size())});
             for (const std::uint32_t corner : corners)
                 indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
             vertices.insert(vertices.end(), added.begin(), added.end());
@@ -296,8 +298,8 @@ private:
 };
 
 /// Leaves an image's bytes as they are, for Bitmap to decode.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
-                 void*) {
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*) {
     image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -305,14 +307,14 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
 } // namespace
 
 Model Model::Decode(std::span<const std::uint8_t> bytes) {
-        tinygltf::TinyGLTF parser;
-        parser.SetImageLoader(KeepEncoded, nullptr);
-        tinygltf::Model parsed;
-        std::string error;
-        std::string warning;
-        if (!parser.LoadBinaryFromMemory(&parsed, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
-            throw Error("not a whole .glb model: {}", error.substr(0, error.find('\n')));
-        return Converter(parsed).Convert();
+    tinygltf::TinyGLTF parser;
+    parser.SetImageLoader(KeepEncoded, nullptr);
+    tinygltf::Model parsed;
+    std::string error;
+    std::string warning;
+    if (!parser.LoadBinaryFromMemory(&parsed, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size())))
+        throw Error("not a whole .glb model: {}", error.substr(0, error.find('\n')));
+    return Converter(parsed).Convert();
 }
 
 } // namespace engine

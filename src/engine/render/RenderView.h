@@ -12,11 +12,11 @@ namespace engine {
 /// The light of a scene. Colours are as the screen shows them: in full sun, paint is multiplied by `sky` + `sun`.
 struct Light {
     float sunPitch = 54; ///< Degrees that its rays slope down. Below about 20 shadows grow long and coarse.
-    float sunYaw = 0;   ///< Degrees: the heading along which its rays travel.
+    float sunYaw = 0; ///< Degrees: the heading along which its rays travel.
     Color sun{0.20f, 0.19f, 0.12f, 1};
-    Color sky{0.82f, 0.82f, 0.89f, 1};    ///< The light in the shade, on what faces up.
+    Color sky{0.82f, 0.82f, 0.89f, 1}; ///< The light in the shade, on what faces up.
     Color ground{0.80f, 0.73f, 0.74f, 1}; ///< The light in the shade, on what faces down.
-    Color rim{0.26f, 0.25f, 0.24f, 1};    ///< Added where a surface turns away from the eye.
+    Color rim{0.26f, 0.25f, 0.24f, 1}; ///< Added where a surface turns away from the eye.
     Color background{0.80f, 0.95f, 0.96f, 1};
 
     void Describe(Fields& fields);
@@ -37,7 +37,7 @@ struct RenderItem {
     std::span<const Material> materials; ///< One for each section; the last also serves any beyond.
     Matrix4 localToWorld{1};
     std::span<const Vector4> boneRows; ///< For a skinned mesh, the top three rows of each mesh-to-world matrix.
-    Bounds bounds;                     ///< In the world.
+    Bounds bounds; ///< In the world.
     const OutlineStyle* outline = nullptr;
 
     const Material& MaterialOf(std::size_t section) const { return materials[std::min(section, materials.size() - 1)]; }

@@ -15,6 +15,8 @@ constexpr float kLongestReach = 50;
 constexpr float kTallestReceiver = 2.5f;
 constexpr float kCasterHeadroom = 15;
 constexpr float kSizeStep = 2;
+/// A finer map would give a close-up hard shadows.
+constexpr float kSmallestSize = 22;
 
 Quaternion SunRotation(const Light& light) {
     return Euler(light.sunPitch, light.sunYaw, 0);
@@ -46,7 +48,7 @@ ShadowVolume FitShadowVolume(const RenderView& view) {
         }
     }
 
-    const Vector2 size = (glm::round(Vector2(seen->Size()) / kSizeStep) + 1.0f) * kSizeStep;
+    const Vector2 size = glm::max((glm::round(Vector2(seen->Size()) / kSizeStep) + 1.0f) * kSizeStep, kSmallestSize);
     const Vector2 texel = size / static_cast<float>(kShadowMapSize);
     const Vector2 low = glm::floor((Vector2(seen->Center()) - size / 2.0f) / texel) * texel;
     const Matrix4 projection = glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y,

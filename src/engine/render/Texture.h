@@ -45,7 +45,8 @@ private:
 /// A texture that a camera draws into. Its picture lives on the GPU: `ReadPixels` (Graphics.h) fetches it.
 class RenderTexture final : public Texture {
 public:
-    explicit RenderTexture(int width = 1, int height = 1) : Texture({width, height, EPixelFormat::Rgba, {}}, {.mipmaps = false}) {}
+    explicit RenderTexture(int width = 1, int height = 1)
+        : Texture({width, height, EPixelFormat::Rgba, {}}, {.mipmaps = false}) {}
 
     static void Load(std::string_view) = delete;
     void Describe(Fields& fields);

@@ -46,6 +46,8 @@ using RenderbufferHandle = Handle<GeneratedKind<glGenRenderbuffers, glDeleteRend
 using FramebufferHandle = Handle<GeneratedKind<glGenFramebuffers, glDeleteFramebuffers>>;
 using ProgramHandle = Handle<ProgramKind>;
 
-inline void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+inline void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 } // namespace engine::gl

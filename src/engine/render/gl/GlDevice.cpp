@@ -35,13 +35,16 @@ struct Piece {
 };
 
 /// Targets are drawn upside down, so that their first row is the top one, as in any other texture.
-Matrix4 Flipped(const Matrix4& projection) { return glm::scale(Matrix4(1), {1, -1, 1}) * projection; }
+Matrix4 Flipped(const Matrix4& projection) {
+    return glm::scale(Matrix4(1), {1, -1, 1}) * projection;
+}
 
 std::vector<Piece> PiecesOf(const std::vector<RenderItem>& items, ESurface surface) {
     std::vector<Piece> pieces;
     for (const RenderItem& item : items)
         for (std::size_t section = 0; section < item.mesh->Sections().size(); ++section)
-            if (item.MaterialOf(section).surface == surface) pieces.push_back({&item, section});
+            if (item.MaterialOf(section).surface == surface)
+                pieces.push_back({&item, section});
     return pieces;
 }
 
@@ -69,7 +72,8 @@ public:
         const Target& target = TargetOf(texture);
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
-        if (!view.items.empty()) DrawShadows(view);
+        if (!view.items.empty())
+            DrawShadows(view);
 
         target.BindSamples();
         Clear(view.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -80,7 +84,8 @@ public:
                  light.sun, light.sky, light.ground, light.rim});
         DrawOpaque(view);
         glEnable(GL_BLEND);
-        for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout)) DrawColor(piece);
+        for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout))
+            DrawColor(piece);
         DrawTransparent(view);
         target.Resolve();
     }
@@ -93,16 +98,19 @@ public:
         SetView({.viewProjection = Flipped(projection)});
         glEnable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
-        for (const DrawList* list : lists) DrawBatches(*list, Matrix4(1), texture.Height());
+        for (const DrawList* list : lists)
+            DrawBatches(*list, Matrix4(1), texture.Height());
     }
 
     Bitmap Read(const RenderTexture& texture) override {
         Bitmap image = TargetOf(texture).Read();
         for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4) {
             const int alpha = pixel[3];
-            if (alpha == 0 || alpha == 255) continue;
-            std::transform(pixel, pixel + 3, pixel,
-                           [alpha](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / alpha, 255)); });
+            if (alpha == 0 || alpha == 255)
+                continue;
+            std::transform(pixel, pixel + 3, pixel, [alpha](int value) {
+                return static_cast<std::uint8_t>(std::min(value * 255 / alpha, 255));
+            });
         }
         return image;
     }
@@ -112,7 +120,8 @@ public:
         const int left = (windowWidth - width) / 2;
         TargetOf(picture).BindResolved();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        if (width < windowWidth) Clear(kVoidColor, GL_COLOR_BUFFER_BIT);
+        if (width < windowWidth)
+            Clear(kVoidColor, GL_COLOR_BUFFER_BIT);
         glBlitFramebuffer(0, 0, width, picture.Height(), left, windowHeight, left + width, 0, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -155,12 +164,14 @@ private:
         // The game is seen from above, so the tallest first and the ground last shades each pixel about once.
         std::vector<Piece> pieces = PiecesOf(view.items, ESurface::Opaque);
         std::ranges::sort(pieces, std::greater(), [](const Piece& piece) { return piece.item->bounds.max.y; });
-        for (const Piece& piece : pieces) DrawColor(piece);
+        for (const Piece& piece : pieces)
+            DrawColor(piece);
 
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
         for (const Piece& piece : pieces)
-            if (piece.item->outline) DrawOutline(piece);
+            if (piece.item->outline)
+                DrawOutline(piece);
         glCullFace(GL_BACK);
     }
 
@@ -177,7 +188,8 @@ private:
             layers.push_back({glm::distance(view.eye, Vector3(list.placement.localToWorld[3])), {}, &list});
         // Transparent meshes are mostly zones that lie on the floor, so effects and labels go over them.
         std::ranges::sort(layers, {}, [](const Layer& layer) {
-            return std::tuple(layer.list != nullptr, layer.list && layer.list->placement.onTop, -layer.distance, layer.piece.section);
+            return std::tuple(layer.list != nullptr, layer.list && layer.list->placement.onTop, -layer.distance,
+                              layer.piece.section);
         });
 
         glDepthMask(GL_FALSE);
@@ -199,9 +211,11 @@ private:
         SetColor(program, material.color);
         glUniform3f(program.emission, material.emission.r, material.emission.g, material.emission.b);
         SetEnabled(GL_CULL_FACE, !material.twoSided);
-        if (!material.vertexColors) glDisableVertexAttribArray(kColor);
+        if (!material.vertexColors)
+            glDisableVertexAttribArray(kColor);
         Draw(piece);
-        if (!material.vertexColors) glEnableVertexAttribArray(kColor);
+        if (!material.vertexColors)
+            glEnableVertexAttribArray(kColor);
     }
 
     void DrawOutline(const Piece& piece) {
@@ -215,7 +229,8 @@ private:
 
     /// Clip rectangles apply only when the height of the screen is given.
     void DrawBatches(const DrawList& list, const Matrix4& localToWorld, std::optional<int> screenHeight) {
-        if (list.Empty()) return;
+        if (list.Empty())
+            return;
         glDisable(GL_CULL_FACE);
         _listGeometry.Upload(list);
         for (const DrawList::Batch& batch : list.Batches()) {
@@ -223,7 +238,8 @@ private:
             glUniformMatrix4fv(program.model, 1, GL_FALSE, &localToWorld[0][0]);
             SetColor(program, {1, 1, 1, 1});
             glDisable(GL_SCISSOR_TEST);
-            if (screenHeight && batch.clip) ClipTo(*batch.clip, *screenHeight);
+            if (screenHeight && batch.clip)
+                ClipTo(*batch.clip, *screenHeight);
             Draw(batch.firstIndex, batch.indexCount);
         }
         glDisable(GL_SCISSOR_TEST);
@@ -238,7 +254,8 @@ private:
 
     /// Answers the shader feature that the texture calls for.
     unsigned BindTexture(const Texture* texture) {
-        if (!texture) return 0;
+        if (!texture)
+            return 0;
         glBindTexture(GL_TEXTURE_2D, _textures.Of(*texture).handle);
         return kTextured;
     }
@@ -280,6 +297,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<IRenderDevice> CreateDevice() { return std::make_unique<Device>(); }
+std::unique_ptr<IRenderDevice> CreateDevice() {
+    return std::make_unique<Device>();
+}
 
 } // namespace engine::gl

@@ -79,7 +79,8 @@ void Geometry::Upload(const DrawList& list) {
 }
 
 void Geometry::AddHullNormals(const Mesh& mesh) {
-    if (hullNormals) return;
+    if (hullNormals)
+        return;
     glBindVertexArray(layout);
     Fill(GL_ARRAY_BUFFER, hullNormals.emplace(), mesh.HullNormals(), GL_STATIC_DRAW);
     Point<Vector3>(kHullNormal, 3, GL_FLOAT, 0);
@@ -89,10 +90,13 @@ void GpuTexture::Upload(const Texture& texture) {
     const TextureOptions& options = texture.Options();
     const Bitmap image = Premultiplied(texture.Pixels());
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
     SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (texture.IsRenderTarget()) target.emplace(handle, image.width, image.height);
+    if (options.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.IsRenderTarget())
+        target.emplace(handle, image.width, image.height);
 }
 
 Target::Target(GLuint texture, int width, int height) : _width(width), _height(height) {

@@ -1,9 +1,8 @@
 #include "engine/render/gl/Shaders.h"
 
+#include "engine/core/Error.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SunShadow.h"
-
-#include "engine/core/Error.h"
 
 #include <array>
 #include <string>
@@ -162,10 +161,12 @@ void main() {
 
 std::string Preamble(unsigned features) {
     static constexpr std::array kNames{"SKINNED", "TEXTURED", "LIT", "CUTOUT", "OUTLINE", "DEPTH_ONLY"};
-    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n#define SHADOW_SIZE {}\n",
-                                   Mesh::kMaxBones, kShadowMapSize);
+    std::string text =
+        fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n#define SHADOW_SIZE {}\n",
+                    Mesh::kMaxBones, kShadowMapSize);
     for (std::size_t bit = 0; bit < kNames.size(); ++bit)
-        if (features & (1U << bit)) text += fmt::format("#define {}\n", kNames[bit]);
+        if (features & (1U << bit))
+            text += fmt::format("#define {}\n", kNames[bit]);
     return text;
 }
 
@@ -179,7 +180,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return;
+    if (compiled)
+        return;
     std::array<char, 1024> log{};
     glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
     throw Error("The graphics driver rejected a shader: {}", log.data());
@@ -193,7 +195,8 @@ Program::Program(unsigned features) {
     glLinkProgram(handle);
     GLint linked = GL_FALSE;
     glGetProgramiv(handle, GL_LINK_STATUS, &linked);
-    if (!linked) throw Error("The graphics driver could not link a shader");
+    if (!linked)
+        throw Error("The graphics driver could not link a shader");
 
     model = glGetUniformLocation(handle, "uModel");
     color = glGetUniformLocation(handle, "uColor");
@@ -209,7 +212,8 @@ Program::Program(unsigned features) {
 
 const Program& Shaders::Use(unsigned features) {
     const Program& program = _programs.try_emplace(features, features).first->second;
-    if (std::exchange(_current, &program) != &program) glUseProgram(program.handle);
+    if (std::exchange(_current, &program) != &program)
+        glUseProgram(program.handle);
     return program;
 }
 
