@@ -1,0 +1,67 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Widgets.h"
+#include "engine/window/Screen.h"
+
+namespace engine {
+namespace {
+
+const DataTypes<Canvas> kDataTypes;
+
+} // namespace
+
+float Canvas::ScreenScale() {
+    const Vector2 ratio = glm::max(Use<Screen>().Size(), 1.0f) / kReferenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::Describe(Fields& fields) {
+    fields("sortingOrder", _sortingOrder);
+    fields("space", _space);
+    fields("onTop", _onTop);
+}
+
+void Canvas::OnEnable() {
+    if (Owner().Parent() && Owner().Parent()->GetComponentInParents<Canvas>())
+        throw Error("{}: a canvas can't be inside another", Owner().Path());
+    Use<Widgets>().Add(*this);
+    LayOut();
+}
+
+void Canvas::OnDisable() {
+    Use<Widgets>().Remove(*this);
+}
+
+void Canvas::LayOut() {
+    if (_space == ECanvasSpace::World)
+        return GetWidget().Place({});
+    const Vector2 pixels = Use<Screen>().Size();
+    GetWidget().Place(Anchor{}.Align(pixels / ScreenScale(), {}));
+    Owner().SetLocalPose({pixels / 2.0f, 0}, kNoRotation, Vector3(ScreenScale()));
+}
+
+void Canvas::Submit(DrawQueue& queue) {
+    const bool onScreen = _space == ECanvasSpace::Screen;
+    const float pixelsPerUnit = ScreenScale();
+    _list.Clear();
+    VisitWidgets(Owner(), {.matrix = onScreen ? Owner().WorldMatrix() : Matrix4(1)},
+                 [&](const Widget& widget, WidgetState& state) {
+                     if (state.tint.a <= 0)
+                         return;
+                     Painter painter(_list, state, pixelsPerUnit);
+                     for (WidgetPart* part : widget.Parts())
+                         if (part->IsRunning())
+                             RunLogged([&] { part->Paint(painter); });
+                 });
+    if (_list.Empty())
+        return;
+    if (onScreen)
+        queue.AddScreen(_list);
+    else
+        queue.AddWorld(_list, {.localToWorld = Owner().WorldMatrix(), .layer = Owner().Layer(), .onTop = _onTop, .facesCamera = true});
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+/// Where a canvas is drawn.
+enum class ECanvasSpace {
+    Screen, ///< Covers the screen and takes touches.
+    World, ///< Stands where its object does, as large as its Widget and scale make it, and faces the camera.
+};
+
+/// The root of a tree of widgets. Canvases do not nest.
+class Canvas final : public WidgetPart {
+public:
+    /// A screen canvas is at least this many units wide and high, and exactly so in one direction.
+    static constexpr Vector2 kReferenceSize{1080, 1920};
+    /// Pixels to a unit of every screen canvas.
+    static float ScreenScale();
+
+    void Describe(Fields& fields) override;
+
+    /// Higher lies in front; of two equals, the one enabled later.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    ECanvasSpace Space() const { return _space; }
+
+private:
+    friend class Widgets;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LayOut();
+    void Submit(DrawQueue& queue);
+
+    int _sortingOrder = 0;
+    ECanvasSpace _space = ECanvasSpace::Screen;
+    bool _onTop = true; // A world canvas shows through walls.
+    DrawList _list;
+};
+
+} // namespace engine
