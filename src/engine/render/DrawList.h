@@ -60,6 +60,7 @@ struct WorldPlacement {
     Matrix4 localToWorld{1};
     int layer = 0; ///< Only cameras whose mask holds this layer draw it.
     bool onTop = false; ///< Shows through walls.
+    bool facesCamera = false; ///< Keeps its position and scale, and takes the rotation of the camera that draws it.
 };
 
 /// The lists to draw in one picture. It only points at them: they must stay as they are until it has been drawn.

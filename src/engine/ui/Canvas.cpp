@@ -61,7 +61,9 @@ void Canvas::Submit(DrawQueue& queue) {
     if (onScreen)
         queue.AddScreen(_list);
     else
-        queue.AddWorld(_list, {.localToWorld = Owner().WorldMatrix(), .layer = Owner().Layer(), .onTop = _onTop, .facesCamera = true});
+        queue.AddWorld(
+            _list,
+            {.localToWorld = Owner().WorldMatrix(), .layer = Owner().Layer(), .onTop = _onTop, .facesCamera = true});
 }
 
 } // namespace engine

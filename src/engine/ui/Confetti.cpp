@@ -53,7 +53,8 @@ void Confetti::Paint(Painter& painter) {
                             rect.max.y + kHeadroom - std::fmod(fallen, height), 0};
         matrix = base * ComposeMatrix(place, Euler(0, 0, fallen * twirl * 2), Vector3(std::cos(flutter), 1, 1) * pace);
         painter.SetTexture(sprite.GetTexture());
-        painter.Quad(Anchor{}.Align(sprite.Size(), {}), sprite.Uv(), _colors[static_cast<std::size_t>(scrap) % _colors.size()]);
+        painter.Quad(Anchor{}.Align(sprite.Size(), {}), sprite.Uv(),
+                     _colors[static_cast<std::size_t>(scrap) % _colors.size()]);
     }
     matrix = base;
 }

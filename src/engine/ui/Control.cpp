@@ -11,7 +11,8 @@ void Control::Describe(Fields& fields) {
 
 bool Control::IsUsable() const {
     for (const SceneObject* object = &Owner(); object; object = object->Parent())
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->Interactable())
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->Interactable())
             return false;
     return IsRunning() && _interactable && !Owner().IsDoomed();
 }

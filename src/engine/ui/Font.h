@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -12,8 +12,8 @@ class Texture;
 /// The picture of one character.
 struct Glyph {
     std::shared_ptr<const Texture> page; ///< Null for a blank.
-    Rect uv;                             ///< `min` is its bottom left corner.
-    Rect bounds;                         ///< In ems from the pen on the baseline, y up.
+    Rect uv; ///< `min` is its bottom left corner.
+    Rect bounds; ///< In ems from the pen on the baseline, y up.
 };
 
 /// A thickened typeface. It measures without drawing, and pictures each character the first time it is shown.

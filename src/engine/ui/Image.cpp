@@ -9,7 +9,9 @@ namespace {
 const DataTypes<Image> kDataTypes;
 
 const Sprite& InLook(const Sprite& sprite, ELook look) {
-    const Sprite* variant = look == ELook::Pressed ? sprite.Pressed() : look == ELook::Disabled ? sprite.Disabled() : nullptr;
+    const Sprite* variant = look == ELook::Pressed    ? sprite.Pressed()
+                            : look == ELook::Disabled ? sprite.Disabled()
+                                                      : nullptr;
     return variant ? *variant : sprite;
 }
 
@@ -17,7 +19,8 @@ const Sprite& InLook(const Sprite& sprite, ELook look) {
 void PaintCropped(Painter& painter, const Rect& rect, const Rect& uv, const Rect& window, Color color) {
     const Rect shown = rect.Intersection(window);
     if (!shown.IsEmpty())
-        painter.Quad(shown, PartOf(uv, {(shown.min - rect.min) / rect.Size(), (shown.max - rect.min) / rect.Size()}), color);
+        painter.Quad(shown, PartOf(uv, {(shown.min - rect.min) / rect.Size(), (shown.max - rect.min) / rect.Size()}),
+                     color);
 }
 
 } // namespace

@@ -37,7 +37,8 @@ void Motion::OnEnable() {
 void Motion::Affect(WidgetState& state) const {
     const Pace usual = kUsualPace.at(static_cast<std::size_t>(_kind));
     const float amount = _amount.value_or(usual.amount);
-    const float periods = std::max(static_cast<float>(Now(EClock::Real) - _startTime) - _delay, 0.0f) / _seconds.value_or(usual.seconds);
+    const float periods =
+        std::max(static_cast<float>(Now(EClock::Real) - _startTime) - _delay, 0.0f) / _seconds.value_or(usual.seconds);
     const float swing = amount * std::sin(2 * kPi * periods);
     const float swell = amount * (1 - std::cos(2 * kPi * periods)) / 2;
     const float arrival = Ease(EEase::OutBack, Clamp01(periods));

@@ -27,7 +27,8 @@ void PointerRouter::LetGo(Touch& touch) {
 }
 
 void PointerRouter::HandOverDrag(Touch& touch) {
-    for (const SceneObject* around = touch.control ? &touch.control->Owner() : nullptr; around; around = around->Parent())
+    for (const SceneObject* around = touch.control ? &touch.control->Owner() : nullptr; around;
+         around = around->Parent())
         if (Control* control = around->GetComponent<Control>(); control && control->WantsDrags())
             return Grab(touch, control);
 }

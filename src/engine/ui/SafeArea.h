@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Keeps a widget whose parent covers the screen clear of notches and of the bottom inset (see Widgets), as they change.
+/// Keeps a widget whose parent covers the screen clear of notches and of the bottom inset (see Widgets), as they
+/// change.
 class SafeArea final : public WidgetPart {
 public:
     void Describe(Fields& fields) override;

@@ -46,7 +46,8 @@ ScrollView::Range ScrollView::Ends() const {
     const float highEdgesMeet = (window.max - content.max)[Axis()] - home;
     if (highEdgesMeet >= lowEdgesMeet)
         return {0, 0};
-    return _direction == EDirection::Horizontal ? Range{lowEdgesMeet, highEdgesMeet} : Range{highEdgesMeet, lowEdgesMeet};
+    return _direction == EDirection::Horizontal ? Range{lowEdgesMeet, highEdgesMeet}
+                                                : Range{highEdgesMeet, lowEdgesMeet};
 }
 
 float ScrollView::NormalizedPosition() const {

@@ -14,7 +14,8 @@ constexpr float kSlack = 0.01f; // Canvas units forgiven, so that a box measured
 
 float Width(Font& font, std::u32string_view characters) {
     float width = 0;
-    for (const char32_t character : characters) width += font.Advance(character);
+    for (const char32_t character : characters)
+        width += font.Advance(character);
     return width;
 }
 
@@ -22,7 +23,8 @@ float Width(Font& font, std::u32string_view characters) {
 std::size_t CountThatFit(Font& font, std::u32string_view paragraph, float room) {
     for (std::size_t count = 0; count < paragraph.size(); ++count) {
         room -= font.Advance(paragraph[count]);
-        if (room < 0 && count > 0) return count;
+        if (room < 0 && count > 0)
+            return count;
     }
     return paragraph.size();
 }
@@ -47,14 +49,16 @@ TextLayout BreakLines(Font& font, std::u32string_view text, const TextBox& box, 
         text.remove_prefix(std::min(length + separator, text.size()));
     }
     const Vector2 spill = layout.Extent() - box.size;
-    if (std::max(spill.x, spill.y) > kSlack) layout.fits = false;
+    if (std::max(spill.x, spill.y) > kSlack)
+        layout.fits = false;
     return layout;
 }
 
 } // namespace
 
 Vector2 TextLayout::Extent() const {
-    if (lines.empty()) return {};
+    if (lines.empty())
+        return {};
     const float widest = std::ranges::max_element(lines, {}, &Line::width)->width;
     return Vector2(widest, kLineHeight * static_cast<float>(lines.size())) * fontSize;
 }
@@ -64,7 +68,8 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextBox& box) {
     const float smallest = std::max(box.minFontSize, 1.f);
     for (float fontSize = box.fontSize;; fontSize = std::max(fontSize * kShrinkStep, smallest)) {
         TextLayout layout = BreakLines(font, characters, box, fontSize);
-        if (layout.fits || fontSize <= smallest) return layout;
+        if (layout.fits || fontSize <= smallest)
+            return layout;
     }
 }
 

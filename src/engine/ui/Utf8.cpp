@@ -7,7 +7,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(char byte) { return std::countl_one(static_cast<unsigned char>(byte)) == 1; }
+bool IsContinuation(char byte) {
+    return std::countl_one(static_cast<unsigned char>(byte)) == 1;
+}
 
 } // namespace
 
@@ -30,8 +32,10 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 void PopUtf8(std::string& text) {
-    while (!text.empty() && IsContinuation(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
+    while (!text.empty() && IsContinuation(text.back()))
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
 }
 
 } // namespace engine

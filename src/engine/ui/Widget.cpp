@@ -101,8 +101,8 @@ void Widget::Place(const Rect& parentRect) {
     MoveHome(rect.min + rect.Size() * _pivot.fraction + _at);
 
     const Rect local = _pivot.Align(rect.Size(), {});
-    const bool arranged = std::ranges::any_of(
-        _parts, [&](WidgetPart* part) { return part->IsEnabled() && part->PlaceChildren(local); });
+    const bool arranged =
+        std::ranges::any_of(_parts, [&](WidgetPart* part) { return part->IsEnabled() && part->PlaceChildren(local); });
     PlaceChildren(Owner(), local, arranged);
 }
 

@@ -29,6 +29,7 @@ std::string VisibleWidget::GetText() const {
 Widgets::Widgets() {
     Use<Localization>().Language().Subscribe([this] { Invalidate(); });
     Use<Graphics>().AddSource(*this);
+    // Just after the window has queued it, and also while the loop rests.
     OnPhase(EPhase::Host, [this] { TakeInput(); });
     OnPhase(EPhase::Widgets, [this] { LayOut(); });
 }
@@ -60,8 +61,9 @@ void Widgets::LayOut() {
 
 std::vector<Canvas*> Widgets::BackToFront() {
     LayOut();
-    std::vector<Canvas*> sorted = _canvases;
-    std::ranges::stable_sort(sorted, {}, &Canvas::SortingOrder);
+    std::vector<Canvas*> sorted;
+    for (Canvas* canvas : _canvases)
+        sorted.insert(std::ranges::upper_bound(sorted, canvas->SortingOrder(), {}, &Canvas::SortingOrder), canvas);
     return sorted;
 }
 
