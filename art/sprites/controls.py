@@ -217,11 +217,12 @@ def bubble_tail():
 
 @sprite(border=[56, 56, 56, 150])
 def photo_frame():
-    """The picture goes on top, 40 units in from the sides and top and 140 from the bottom."""
+    """The picture goes behind it, 40 units in from the sides and top and 140 from the bottom."""
     s = Sheet(128, 222)
     s.solid(s.box(7, 7, 114, 196, 20), SNOW, bevel=8)
     s.fill(s.box(35, 35, 58, 52, 6), INK)
     s.shadow(12)
+    s.keep(~s.box(43, 43, 42, 36, 4))
     return s
 
 

@@ -1,6 +1,7 @@
 // Takes pictures of models, templates and levels with the game's own renderer and no display.
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +27,7 @@ struct Options {
     std::optional<float> distance;
     std::optional<std::array<float, 3>> target;
     std::string state;
+    std::string language = "en";
     bool playsEffects = false;
     bool hasFloor = false;
 };
@@ -112,6 +114,7 @@ int main(int argc, char** argv) try {
     app.add_option("--distance", options.distance, "Its distance; 23 in play, and by default all fits");
     app.add_option("--target", options.target, "X,Y,Z that it looks at; by default the middle")->delimiter(',');
     app.add_option("--state", options.state, "An animator state or clip to play");
+    app.add_option("--language", options.language, "The language of the texts");
     app.add_flag("--effects", options.playsEffects, "Play the particle effects");
     app.add_flag("--floor", options.hasFloor, "Add a floor to catch shadows");
     CLI11_PARSE(app, argc, argv);
@@ -120,6 +123,8 @@ int main(int argc, char** argv) try {
     Engine engine(engineOptions);
     Display display(EDisplay::Offscreen, {options.size.first, options.size.second});
     display.AllowAnyShape();
+    if (!Use<Localization>().SetLanguage(options.language))
+        throw Error("There are no texts in \"{}\"", options.language);
 
     std::vector<Bitmap> pictures;
     for (const std::string& asset : options.assets)

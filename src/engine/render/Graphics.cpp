@@ -14,6 +14,16 @@
 #include <unordered_map>
 
 namespace engine {
+namespace {
+
+DrawQueue::WorldList TurnedTo(const Camera& camera, DrawQueue::WorldList list) {
+    Matrix4& matrix = list.placement.localToWorld;
+    const Vector3 scale{Length(matrix[0]), Length(matrix[1]), Length(matrix[2])};
+    matrix = ComposeMatrix(matrix[3], camera.Owner().Rotation(), scale);
+    return list;
+}
+
+} // namespace
 
 Graphics::Graphics() {
     OnPhase(EPhase::Cameras, [this] { UpdateCameras(); });
@@ -100,7 +110,7 @@ void Graphics::Draw(const Camera& camera, const DrawQueue& queue, const RenderTe
 
     for (const DrawQueue::WorldList& list : queue.world)
         if (camera.Mask().Contains(list.placement.layer))
-            view.lists.push_back(list);
+            view.lists.push_back(list.placement.facesCamera ? TurnedTo(camera, list) : list);
     for (ParticleEffect* effect : Running<ParticleEffect>())
         if (effect->IsAlive() && camera.Mask().Contains(effect->Owner().Layer()))
             view.lists.push_back(effect->Build(camera.Owner().Rotation()));

@@ -11,6 +11,8 @@ namespace {
 
 const DataTypes<Canvas> kDataTypes;
 
+constexpr float kWorldSharpness = 1.6f; // A camera may come closer than a world canvas was drawn for.
+
 } // namespace
 
 float Canvas::ScreenScale() {
@@ -45,7 +47,7 @@ void Canvas::LayOut() {
 
 void Canvas::Submit(DrawQueue& queue) {
     const bool onScreen = _space == ECanvasSpace::Screen;
-    const float pixelsPerUnit = ScreenScale();
+    const float pixelsPerUnit = ScreenScale() * (onScreen ? 1 : kWorldSharpness);
     _list.Clear();
     VisitWidgets(Owner(), {.matrix = onScreen ? Owner().WorldMatrix() : Matrix4(1)},
                  [&](const Widget& widget, WidgetState& state) {

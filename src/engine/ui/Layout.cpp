@@ -54,8 +54,10 @@ Layout::Block Layout::Arrange(Vector2 room) const {
 void Layout::AddLine(Block& block, std::span<Widget* const> line, Vector2 room) const {
     const int along = static_cast<int>(_direction), across = 1 - along;
 
-    float spare = room[along] - _spacing * static_cast<float>(line.size() - 1);
-    float stretchers = 0;
+    // The empty cells of a grid's last line take their share too.
+    const std::size_t cells = std::max(line.size(), static_cast<std::size_t>(_perLine));
+    float spare = room[along] - _spacing * static_cast<float>(cells - 1);
+    auto stretchers = static_cast<float>(cells - line.size());
     for (const Widget* widget : line) {
         if (widget->Stretches(_direction))
             ++stretchers;
