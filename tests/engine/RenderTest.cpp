@@ -1,0 +1,268 @@
+#include "engine/assets/Fields.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/window/Display.h"
+#include "engine/window/Screen.h"
+#include "support/EngineTest.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// With no display. The main camera is 10 m above the origin and looks straight down, with +z at the top.
+class SightTest : public EngineTest {
+protected:
+    SceneObject& Make(std::string_view json) {
+        const std::string name = fmt::format("made{}", _made++);
+        WriteAsset(name + ".json", json);
+        return *Instantiate(*LoadTemplate(name));
+    }
+
+    int _made = 0;
+    Camera& camera = Make(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "CameraBrain": {},
+                              "Camera": {"fieldOfView": 90, "background": "#000000"}})")
+                         .RequireComponent<Camera>();
+};
+
+TEST_F(SightTest, TheCameraProjectsAndBoundsTheWorld) {
+    Use<Screen>().Resize(500, 1000);
+    EXPECT_LT(Distance(camera.WorldToScreen({2.5f, 0, 5}), Vector3(375, 750, 10)), 0.01f);
+    EXPECT_LT(camera.WorldToScreen({0, 11, 0}).z, 0);
+
+    const auto [left, right, bottom, top, near, far] = camera.GetFrustum().Planes();
+    EXPECT_NEAR(right.Raycast(kZero, kRight).value(), 5, 1e-3);
+    EXPECT_NEAR(top.Raycast(kZero, kForward).value(), 10, 1e-3);
+    EXPECT_FALSE(left.Raycast(kZero, kRight));
+    EXPECT_FALSE(bottom.Raycast(kZero, kRight));
+}
+
+TEST_F(SightTest, VisibilityEventsAlternate) {
+    SceneObject& box = Make(R"({"MeshRenderer": {"mesh": [{"box": 1}]}})");
+    std::vector<bool> seen;
+    box.RequireComponent<MeshRenderer>().OnBecameVisible().Subscribe([&] { seen.push_back(true); });
+    box.RequireComponent<MeshRenderer>().OnBecameInvisible().Subscribe([&] { seen.push_back(false); });
+    for (const auto& [z, events] : {std::pair(0, 0), {10, 0}, {12, 1}, {30, 1}, {0, 2}}) {
+        box.SetPosition({0, 0, z});
+        Step();
+        EXPECT_EQ(std::ssize(seen), events) << z;
+    }
+    box.SetActive(false);
+    Step();
+    box.Destroy();
+    Step(2);
+    EXPECT_THAT(seen, ElementsAre(false, true, false));
+}
+
+TEST_F(SightTest, TheBrainGlidesBetweenCamerasAndCutsWhenOneIsGone) {
+    Make(R"({"position": [0, 5, 0], "VirtualCamera": {"fieldOfView": 30}})");
+    SceneObject& second = Make(R"({"position": [8, 5, 0], "VirtualCamera": {"fieldOfView": 50}})");
+    Step();
+    EXPECT_EQ(camera.Owner().Position(), Vector3(0, 5, 0));
+
+    second.RequireComponent<VirtualCamera>().SetPriority(1);
+    Step(30);
+    EXPECT_NEAR(camera.Owner().Position().x, 4, 0.01);
+    EXPECT_NEAR(camera.FieldOfView(), 40, 0.1);
+    Step(31);
+    EXPECT_EQ(camera.Owner().Position().x, 8);
+
+    second.Destroy();
+    Step(2);
+    EXPECT_EQ(camera.Owner().Position().x, 0);
+}
+
+TEST_F(SightTest, AFollowingCameraStartsOnItsTargetAndLagsAlikeAtAnyFrameRate) {
+    SceneObject& target = Make(R"({"position": [3, 0, 0]})");
+    Make(R"({"VirtualCamera": {"distance": 20, "damping": 0.5}})").RequireComponent<VirtualCamera>().SetFollow(target);
+    Step();
+    EXPECT_EQ(camera.Owner().Position(), Vector3(3, 0, -20));
+
+    for (const int frames : {10, 100}) {
+        const float start = camera.Owner().Position().x;
+        target.SetPosition({start + 1, 0, 0});
+        for (int frame = 0; frame < frames; ++frame)
+            GetEngine().Step(0.5f / static_cast<float>(frames));
+        EXPECT_NEAR(camera.Owner().Position().x - start, 0.632, 0.001);
+    }
+}
+
+TEST_F(SightTest, EffectsEndByThemselvesUnlessTheyLoop) {
+    for (const std::string& path : Use<Assets>().List("templates/effects")) {
+        auto& effect = Instantiate(*LoadTemplate(path))->RequireComponent<ParticleEffect>();
+        effect.Play();
+        StepSeconds(3);
+        const bool loops = path.find("blink") != path.npos || path.find("dizzy") != path.npos || path.find("shine") != path.npos;
+        EXPECT_EQ(effect.IsPlaying(), loops) << path;
+        effect.Stop();
+        EXPECT_EQ(effect.IsAlive(), loops) << path;
+        StepSeconds(3);
+        EXPECT_FALSE(effect.IsAlive()) << path;
+    }
+}
+
+TEST_F(SightTest, APhotographWithNoDisplayIsBlackAndStillEncodes) {
+    camera.SetTargetTexture(std::make_shared<RenderTexture>(8, 4));
+    camera.Render();
+    const Bitmap photo = ReadPixels(*camera.TargetTexture());
+    EXPECT_EQ(Bitmap::Decode(photo.EncodePng(), "png").pixels, photo.pixels);
+    EXPECT_EQ(Bitmap::Decode(photo.EncodeJpg(), "jpg").width, 8);
+}
+
+TEST_F(SightTest, DamagedFilesAreNamed) {
+    const std::string model = Use<Assets>().ReadFile("models/props/coin.glb");
+    const auto with = [&](std::string_view from, std::string_view to) {
+        return std::string(model).replace(model.find(from), from.size(), to);
+    };
+    for (const std::string& bytes : {std::string(), model.substr(0, 10), model.substr(0, model.size() / 2),
+                                     with("\"mesh\":0", "\"mesh\":7"), with("\"children\":[1]", "\"children\":[0]"),
+                                     with("\"VEC3\"", "\"MAT4\""), with("5123", "5125")}) {
+        WriteAsset("bad.glb", bytes);
+        EXPECT_THAT(ErrorOf([] { LoadTemplate("bad.glb"); }), HasSubstr("bad.glb")) << bytes.size();
+    }
+
+    const std::string image = Use<Assets>().ReadFile("textures/effects/star.png");
+    WriteAsset("bad.png", image.substr(0, image.size() / 2));
+    EXPECT_THAT(ErrorOf([] { LoadAsset<Texture>("bad.png"); }), HasSubstr("bad.png"));
+}
+
+TEST_F(SightTest, AModelKeepsItsLeftOnTheLeft) {
+    const Ref<SceneObject> fox = Instantiate(*LoadTemplate("models/cast/rusko.glb"));
+    EXPECT_LT(fox->Find("FootL")->Position().x, 0);
+    EXPECT_GT(fox->Find("Face")->RequireComponent<MeshRenderer>().WorldBounds().Center().z, 0);
+}
+
+/// The same scene, really drawn.
+class DrawingTest : public SightTest {
+protected:
+    static Bytes4 PixelOf(const Bitmap& picture, Vector2 fromBottomLeft) {
+        const std::uint8_t* pixel =
+            picture.At(static_cast<int>(fromBottomLeft.x), picture.height - 1 - static_cast<int>(fromBottomLeft.y));
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+    Bytes4 ColorAt(Vector3 point) { return PixelOf(graphics.Screenshot(), camera.WorldToScreen(point)); }
+
+    static constexpr Bytes4 kBackground{0, 0, 0, 255};
+    Display display{EDisplay::Offscreen, {150, 200}};
+    Graphics& graphics = Use<Graphics>();
+};
+
+TEST_F(DrawingTest, ThingsCastShadowsEvenFromOutOfSight) {
+    Make(R"({"Lighting": {"sunPitch": 45, "sunYaw": 0, "sky": "#808080", "sun": "#606060"},
+             "MeshRenderer": {"mesh": [{"floor": 40}]}})");
+    const auto& slab =
+        Make(R"({"position": [3, 5, -8], "MeshRenderer": {"mesh": [{"box": [2, 0.1, 2]}]}})").RequireComponent<MeshRenderer>();
+    ASSERT_FALSE(slab.IsVisible());
+    EXPECT_NEAR(ColorAt({3, 0, -3})[0], 128, 2);
+    for (const Vector3& sunny : {Vector3(-3, 0, -3), Vector3(3, 0, 3)})
+        EXPECT_GT(ColorAt(sunny)[0], 200);
+}
+
+TEST_F(DrawingTest, ARebuiltTransparentMeshShowsItsNewShapeInItsOwnColour) {
+    auto& fan = Make(R"({"MeshRenderer": {"material": {"surface": "Transparent", "lit": false}}})")
+                    .RequireComponent<MeshRenderer>();
+    fan.SetMesh(std::make_shared<Mesh>());
+    Instantiate(Ref(&fan), Vector3(0, 0, -8), kNoRotation);
+    fan.GetMaterial().color = {1, 0, 0, 0.4f};
+    fan.GetMesh()->SetTriangles(std::array{kZero, Vector3(0, 0, 5), Vector3(5, 0, 0)}, {0, 1, 2});
+    EXPECT_THAT(ColorAt({1, 0, 1}), ElementsAre(102, 0, 0, 255));
+    EXPECT_THAT(ColorAt({1, 0, -7}), ElementsAre(255, 255, 255, 255));
+
+    fan.GetMesh()->SetTriangles(std::array{kZero, Vector3(-5, 0, 0), Vector3(0, 0, 5)}, {0, 1, 2});
+    EXPECT_EQ(ColorAt({1, 0, 1}), kBackground);
+    EXPECT_NE(ColorAt({-1, 0, 1}), kBackground);
+}
+
+TEST_F(DrawingTest, AnOutlineSurroundsItsMeshesWhileEnabled) {
+    auto& outline = Make(R"({"Outline": {"color": "#00FF00", "width": 150}, "children": [{"position": [0, 1, 0],
+                             "MeshRenderer": {"mesh": [{"box": 2, "color": "#FF0000"}]}}]})")
+                        .RequireComponent<Outline>();
+    EXPECT_THAT(ColorAt({1.4f, 2, 0}), ElementsAre(0, 255, 0, 255));
+    EXPECT_LT(ColorAt({0, 2, 0})[1], 50);
+    outline.SetEnabled(false);
+    EXPECT_EQ(ColorAt({1.4f, 2, 0}), kBackground);
+}
+
+TEST_F(DrawingTest, ASkinnedMeshGoesWhereItsBonesAre) {
+    const Ref<SceneObject> heron = Instantiate(*LoadTemplate("models/cast/heron.glb"));
+    heron->Find("Head")->SetPosition({2, 3, 0});
+    EXPECT_NE(ColorAt({2, 3, 0}), kBackground);
+
+    const Ref<SceneObject> other = Instantiate(*LoadTemplate("models/cast/heron.glb"), Vector3(-4, 0, 0), kNoRotation);
+    other->Find("Body")->SetActive(false);
+    heron->GetComponentInChildren<SkinnedMeshRenderer>()->BindTo(*other);
+    EXPECT_EQ(ColorAt({2, 3, 0}), kBackground);
+    EXPECT_NE(ColorAt({-4, 1.2f, 0}), kBackground);
+}
+
+TEST_F(DrawingTest, ParticlesShowOnlyWhileTheyLive) {
+    auto& effect = Make(R"({"ParticleEffect": {"emitters": [{"size": 2, "speed": 6, "scatter": 0}]}})")
+                       .RequireComponent<ParticleEffect>();
+    EXPECT_EQ(ColorAt(kZero), kBackground);
+    effect.Play();
+    Step(30);
+    EXPECT_EQ(ColorAt(kZero), kBackground);
+    EXPECT_NE(ColorAt({0, 0, 3}), kBackground);
+    Step(31);
+    EXPECT_EQ(ColorAt({0, 0, 6}), kBackground);
+}
+
+TEST_F(DrawingTest, ACameraDrawsItsLayersAtOnceIntoATextureThatTheScreenCanShow) {
+    WriteAsset("photo.json", R"({"width": 40, "height": 40})");
+    Make(R"({"MeshRenderer": {"mesh": [{"floor": [40, 10], "center": [0, 0, 5], "color": "#0000FF"}],
+                              "material": {"lit": false}}})")
+        .SetLayer(5);
+    Make(R"({"MeshRenderer": {"mesh": [{"floor": 40, "color": "#FF0000"}], "material": {"lit": false}}})");
+    camera.SetMask(LayerMask::Only(0));
+    auto& lens = Make(R"({"position": [0, 10, 0], "rotation": [90, 0, 0],
+                          "Camera": {"enabled": false, "target": "photo", "background": "#00000000"}})")
+                     .RequireComponent<Camera>();
+    lens.SetMask(LayerMask::Only(5));
+    lens.Render();
+    const Bitmap photo = ReadPixels(*lens.TargetTexture());
+    EXPECT_THAT(PixelOf(photo, {20, 30}), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(PixelOf(photo, {20, 10}), ElementsAre(0, 0, 0, 0));
+
+    struct Panel final : IDrawSource {
+        void Submit(DrawQueue& queue) override { queue.AddScreen(list); }
+        DrawList list;
+    } panel;
+    panel.list.SetTexture(LoadAsset<Texture>("photo"));
+    panel.list.SetClip(Rect{{0, 0}, {100, 80}});
+    panel.list.AddQuad({{{{0, 0, 0}, {0, 1}}, {{0, 100, 0}, {0, 0}}, {{100, 100, 0}, {1, 0}}, {{100, 0, 0}, {1, 1}}}});
+    graphics.AddSource(panel);
+    const Bitmap screen = graphics.Screenshot();
+    graphics.RemoveSource(panel);
+    EXPECT_THAT(PixelOf(screen, {50, 70}), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(PixelOf(screen, {50, 30}), ElementsAre(255, 0, 0, 255)) << "The photo is clear there";
+    EXPECT_THAT(PixelOf(screen, {50, 90}), ElementsAre(255, 0, 0, 255)) << "That is clipped";
+}
+
+TEST_F(DrawingTest, MergingKeepsThePictureAndSavesDraws) {
+    SceneObject& level = Make(R"({"position": [1, 0, 1], "rotation": 20, "MergedGeometry": {}})");
+    for (int index = 0; index < 30; ++index) {
+        const Vector3 place(index % 6 - 3, 0, index / 6 - 2);
+        Instantiate(*LoadTemplate("models/items/boiler.glb"), place, Euler(0, 40, 0), &level)
+            ->SetLocalScale({index % 2 ? -1 : 1, 1, 0.8f});
+    }
+    const Bitmap separate = graphics.Screenshot();
+    const RenderStats before = graphics.LastStats();
+    Step();
+    const Bitmap merged = graphics.Screenshot();
+    EXPECT_EQ(graphics.LastStats().triangles, before.triangles);
+    EXPECT_LT(graphics.LastStats().drawCalls, before.drawCalls / 4);
+    int changed = 0;
+    for (std::size_t index = 0; index < merged.pixels.size(); ++index)
+        changed += std::abs(merged.pixels[index] - separate.pixels[index]) > 8;
+    EXPECT_LT(changed, 30);
+
+    level.SetPosition({200, 0, 0});
+    EXPECT_EQ(graphics.Draw().drawCalls, 0);
+}
+
+} // namespace
+} // namespace tests
