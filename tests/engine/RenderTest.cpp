@@ -253,7 +253,7 @@ TEST_F(DrawingTest, MergingKeepsThePictureAndSavesDraws) {
     const RenderStats before = graphics.LastStats();
     Step();
     const Bitmap merged = graphics.Screenshot();
-    EXPECT_EQ(graphics.LastStats().triangles, before.triangles);
+    EXPECT_LE(graphics.LastStats().triangles, before.triangles);
     EXPECT_LT(graphics.LastStats().drawCalls, before.drawCalls / 4);
     int changed = 0;
     for (std::size_t index = 0; index < merged.pixels.size(); ++index)

@@ -56,12 +56,13 @@ public:
         _width = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(_accessor.type));
         _numberSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(_accessor.componentType));
 
-        const bool sane = std::max({view.byteOffset, _accessor.byteOffset, Count(), _stride}) <= bytes.size();
-        const std::size_t start = view.byteOffset + _accessor.byteOffset;
-        if (!sane || Count() == 0 ||
-            start + (Count() - 1) * _stride + static_cast<std::size_t>(_width * _numberSize) > bytes.size())
+        // Small enough that the sums below cannot wrap round.
+        const bool sane = std::max({view.byteOffset, view.byteLength, _accessor.byteOffset, Count(), _stride}) <= bytes.size();
+        const std::size_t length = (Count() - 1) * _stride + static_cast<std::size_t>(_width * _numberSize);
+        if (!sane || Count() == 0 || _accessor.byteOffset + length > view.byteLength ||
+            view.byteOffset + view.byteLength > bytes.size())
             throw Error("accessor {} lies outside its buffer", index);
-        _first = bytes.data() + start;
+        _first = bytes.data() + view.byteOffset + _accessor.byteOffset;
     }
 
     std::size_t Count() const { return _accessor.count; }

@@ -11,8 +11,8 @@ namespace engine {
 
 /// The light of a scene. Colours are as the screen shows them: in full sun, paint is multiplied by `sky` + `sun`.
 struct Light {
-    float sunPitch = 54; ///< Degrees that its rays slope down. Below about 20 shadows grow long and coarse.
-    float sunYaw = 0; ///< Degrees: the heading along which its rays travel.
+    float sunPitch = 52; ///< Degrees that its rays slope down. Below about 20 shadows grow long and coarse.
+    float sunYaw = -15; ///< Degrees: the heading along which its rays travel.
     Color sun{0.20f, 0.19f, 0.12f, 1};
     Color sky{0.82f, 0.82f, 0.89f, 1}; ///< The light in the shade, on what faces up.
     Color ground{0.80f, 0.73f, 0.74f, 1}; ///< The light in the shade, on what faces down.
