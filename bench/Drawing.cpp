@@ -80,12 +80,14 @@ int main(int argc, char** argv) try {
     fmt::print("Frame: {:.1f} ms, {} draws, {} triangles\n", Median(ours), graphics.LastStats().drawCalls,
                graphics.LastStats().triangles);
     if (!baseline.empty())
-        fmt::print("Baseline: {:.1f} ms; the scene takes {:.2f} times that\n", Median(theirs), Median(ours) / Median(theirs));
+        fmt::print("Baseline: {:.1f} ms; the scene takes {:.2f} times that\n", Median(theirs),
+                   Median(ours) / Median(theirs));
     if (!screenshot.empty())
         graphics.Screenshot().SavePng(screenshot);
 
     AddWalkers(5);
-    fmt::print("Without drawing, with seven animated characters: {:.3f} ms\n", MedianMilliseconds([&] { engine.Step(); }));
+    fmt::print("Without drawing, with seven animated characters: {:.3f} ms\n",
+               MedianMilliseconds([&] { engine.Step(); }));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -128,8 +128,8 @@ TEST_F(AnimationTest, TheShippedControllersDriveTheirModels) {
              std::tuple("props/chest", "chest", "Open", "Open"),
          }) {
         WriteAsset(fmt::format("{}.json", controller),
-                   fmt::format(R"({{"instance": "models/{}.glb", "Animator": {{"controller": "animators/{}"}}}})", model,
-                               controller));
+                   fmt::format(R"({{"instance": "models/{}.glb", "Animator": {{"controller": "animators/{}"}}}})",
+                               model, controller));
         auto& animator = Instantiate(*LoadTemplate(controller))->RequireComponent<Animator>();
         animator.SetTrigger(trigger);
         Step(30);

@@ -96,7 +96,8 @@ TEST_F(SightTest, EffectsEndByThemselvesUnlessTheyLoop) {
         auto& effect = Instantiate(*LoadTemplate(path))->RequireComponent<ParticleEffect>();
         effect.Play();
         StepSeconds(3);
-        const bool loops = path.find("blink") != path.npos || path.find("dizzy") != path.npos || path.find("shine") != path.npos;
+        const bool loops =
+            path.find("blink") != path.npos || path.find("dizzy") != path.npos || path.find("shine") != path.npos;
         EXPECT_EQ(effect.IsPlaying(), loops) << path;
         effect.Stop();
         EXPECT_EQ(effect.IsAlive(), loops) << path;
@@ -118,9 +119,9 @@ TEST_F(SightTest, DamagedFilesAreNamed) {
     const auto with = [&](std::string_view from, std::string_view to) {
         return std::string(model).replace(model.find(from), from.size(), to);
     };
-    for (const std::string& bytes : {std::string(), model.substr(0, 10), model.substr(0, model.size() / 2),
-                                     with("\"mesh\":0", "\"mesh\":7"), with("\"children\":[1]", "\"children\":[0]"),
-                                     with("\"VEC3\"", "\"MAT4\""), with("5123", "5125")}) {
+    for (const std::string& bytes :
+         {std::string(), model.substr(0, 10), model.substr(0, model.size() / 2), with("\"mesh\":0", "\"mesh\":7"),
+          with("\"children\":[1]", "\"children\":[0]"), with("\"VEC3\"", "\"MAT4\""), with("5123", "5125")}) {
         WriteAsset("bad.glb", bytes);
         EXPECT_THAT(ErrorOf([] { LoadTemplate("bad.glb"); }), HasSubstr("bad.glb")) << bytes.size();
     }
@@ -154,8 +155,8 @@ protected:
 TEST_F(DrawingTest, ThingsCastShadowsEvenFromOutOfSight) {
     Make(R"({"Lighting": {"sunPitch": 45, "sunYaw": 0, "sky": "#808080", "sun": "#606060"},
              "MeshRenderer": {"mesh": [{"floor": 40}]}})");
-    const auto& slab =
-        Make(R"({"position": [3, 5, -8], "MeshRenderer": {"mesh": [{"box": [2, 0.1, 2]}]}})").RequireComponent<MeshRenderer>();
+    const auto& slab = Make(R"({"position": [3, 5, -8], "MeshRenderer": {"mesh": [{"box": [2, 0.1, 2]}]}})")
+                           .RequireComponent<MeshRenderer>();
     ASSERT_FALSE(slab.IsVisible());
     EXPECT_NEAR(ColorAt({3, 0, -3})[0], 128, 2);
     for (const Vector3& sunny : {Vector3(-3, 0, -3), Vector3(3, 0, 3)})

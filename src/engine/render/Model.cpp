@@ -57,7 +57,8 @@ public:
         _numberSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(_accessor.componentType));
 
         // Small enough that the sums below cannot wrap round.
-        const bool sane = std::max({view.byteOffset, view.byteLength, _accessor.byteOffset, Count(), _stride}) <= bytes.size();
+        const bool sane =
+            std::max({view.byteOffset, view.byteLength, _accessor.byteOffset, Count(), _stride}) <= bytes.size();
         const std::size_t length = (Count() - 1) * _stride + static_cast<std::size_t>(_width * _numberSize);
         if (!sane || Count() == 0 || _accessor.byteOffset + length > view.byteLength ||
             view.byteOffset + view.byteLength > bytes.size())
