@@ -7,6 +7,14 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+// A graphics driver keeps a few kilobytes in its globals, which turn into leaks when it is unloaded. Leaving libraries
+// loaded hides those and nothing else.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
