@@ -1,0 +1,29 @@
+#include "framework/persistence/Dao.h"
+
+namespace framework {
+
+void RecordFile::Write(std::string_view text) const {
+    if (!_unreadable && !_files.CreateDirectoryAndWriteAllText(_path, text))
+        throw Error("{} is in no folder", _path.string());
+}
+
+void RecordFile::Read(const std::function<void(std::string_view)>& parse) {
+    std::string text;
+    try {
+        if (!Exists())
+            return;
+        text = _files.ReadAllText(_path);
+    } catch (const std::exception& error) {
+        _unreadable = true;
+        LogError("[{}] {}. Playing on defaults, and leaving the file as it is", _owner.Name(), error.what());
+        return;
+    }
+    try {
+        parse(text);
+    } catch (const std::exception& error) {
+        LogError("[{}] {} in {}", _owner.Name(), error.what(), _path.string());
+        RunLogged([this] { Remove(); });
+    }
+}
+
+} // namespace framework

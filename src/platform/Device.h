@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+#include <filesystem>
+
+namespace platform {
+
+/// Where the game may write.
+struct Folders {
+    std::filesystem::path data; ///< Saves, preferences and logs.
+    std::filesystem::path cache; ///< Files that may vanish between runs.
+    std::filesystem::path pictures; ///< The gallery's albums.
+
+    /// The user's own, by the XDG conventions.
+    static Folders OfUser();
+    /// All three inside one folder.
+    static Folders Inside(const std::filesystem::path& root);
+};
+
+/// What the program that started the engine has decided about the machine it runs on.
+struct Device final : engine::System {
+    Folders folders;
+    /// Off in tests and tools, which must never start a browser or a file manager.
+    bool opensOutsidePrograms = false;
+};
+
+} // namespace platform

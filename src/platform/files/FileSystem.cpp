@@ -1,0 +1,95 @@
+#include "platform/files/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file whose system calls throw when they fail.
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : _path(path) {
+        _descriptor = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); });
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    int Descriptor() const { return _descriptor; }
+
+    template <class SystemCall>
+    std::invoke_result_t<SystemCall> Call(std::string_view verb, SystemCall call) const {
+        while (true) {
+            if (const auto result = call(); result >= 0)
+                return result;
+            if (const int reason = errno; reason != EINTR)
+                throw std::system_error(reason, std::generic_category(), fmt::format("Can't {} {}", verb, _path.string()));
+        }
+    }
+
+private:
+    fs::path _path;
+    int _descriptor = -1;
+};
+
+} // namespace
+
+void IFileSystem::Replace(const fs::path& path, std::string_view bytes) {
+    const fs::path draft = path.string() + ".tmp";
+    try {
+        if (path.has_parent_path())
+            CreateFolders(path.parent_path());
+        Write(draft, bytes);
+        Sync(draft);
+        Rename(draft, path);
+    } catch (const std::exception&) {
+        std::error_code ignored; // The first failure is the one to report.
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
+bool FileSystem::Exists(const fs::path& path) {
+    return fs::exists(path);
+}
+
+std::string FileSystem::Read(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 4096> block{};
+    while (const auto count = file.Call("read", [&] { return read(file.Descriptor(), block.data(), block.size()); }))
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    return bytes;
+}
+
+void FileSystem::CreateFolders(const fs::path& folder) {
+    fs::create_directories(folder);
+}
+
+void FileSystem::Write(const fs::path& path, std::string_view bytes) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        const auto count = file.Call("write", [&] { return write(file.Descriptor(), bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void FileSystem::Sync(const fs::path& path) {
+    const OpenFile file(path, O_WRONLY);
+    file.Call("sync", [&] { return fsync(file.Descriptor()); });
+}
+
+void FileSystem::Rename(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+}
+
+void FileSystem::Remove(const fs::path& path) {
+    fs::remove(path);
+}
+
+} // namespace platform

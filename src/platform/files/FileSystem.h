@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The files that the game writes. Every operation throws, naming the file and the reason, when it fails.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    virtual bool Exists(const std::filesystem::path& path) = 0;
+    virtual std::string Read(const std::filesystem::path& path) = 0;
+    virtual void CreateFolders(const std::filesystem::path& folder) = 0;
+    /// Overwrites in place, so a failure can leave half a file: see Replace.
+    virtual void Write(const std::filesystem::path& path, std::string_view bytes) = 0;
+    /// Returns once the file's contents are on the disk.
+    virtual void Sync(const std::filesystem::path& path) = 0;
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual void Remove(const std::filesystem::path& path) = 0;
+
+    /// Whatever fails and whenever the process is killed, the file keeps its old contents or has the new ones, whole.
+    void Replace(const std::filesystem::path& path, std::string_view bytes);
+};
+
+/// The machine's own disk.
+class FileSystem : public IFileSystem {
+public:
+    bool Exists(const std::filesystem::path& path) override;
+    std::string Read(const std::filesystem::path& path) override;
+    void CreateFolders(const std::filesystem::path& folder) override;
+    void Write(const std::filesystem::path& path, std::string_view bytes) override;
+    void Sync(const std::filesystem::path& path) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void Remove(const std::filesystem::path& path) override;
+};
+
+} // namespace platform
