@@ -1,6 +1,41 @@
-#include "engine/core/Engine.h"
+#include "app/Launch.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Bitmap.h"
+#include "engine/window/MainLoop.h"
 
-int main() {
-    engine::Engine engine;
-    engine.Step();
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace {
+
+using namespace engine;
+
+int Play(const app::LaunchOptions& options) {
+    Engine engine(options.ForEngine());
+    Display display(EDisplay::Window, options.size, "Fen Lowe");
+    display.SetIcon(Bitmap::Decode(Use<Assets>().ReadFile("sprites/window_icon.png")));
+    Use<Audio>().SetDevice(OpenSpeakers());
+    app::Launch(options);
+    return RunMainLoop(display);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::LaunchOptions options{.seed = std::random_device()(),
+                               .developmentBuild = FENLOWE_DEVELOPMENT,
+                               .opensOutsidePrograms = true};
+    CLI::App commandLine("Fen Lowe: hide from the heron, or be the heron.");
+    commandLine.set_version_flag("--version", "Fen Lowe " FENLOWE_VERSION);
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Fen Lowe can't start: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

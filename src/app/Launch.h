@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+#include <optional>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+/// How a run of the game starts.
+struct LaunchOptions {
+    /// Empty for the user's own folders. Otherwise everything that the game writes goes here.
+    std::filesystem::path dataFolder;
+    /// Empty for the assets that came with the program.
+    std::filesystem::path assetFolder;
+    engine::Vector2Int size{540, 960};
+    std::uint64_t seed = 1;
+    /// Empty for the whole game.
+    std::string scene;
+    bool developmentBuild = false;
+    bool opensOutsidePrograms = false;
+
+    /// Adds the options that the game and the playtest tool share.
+    void AddTo(CLI::App& commandLine);
+    engine::EngineOptions ForEngine() const;
+};
+
+/// Opens the game, or the one scene asked for, in the running engine. It plays as the engine is stepped.
+/// Bad data throws, or, when it is found later in the start-up, is logged and asks the engine to quit.
+void Launch(const LaunchOptions& options);
+
+} // namespace app

@@ -1,0 +1,43 @@
+#include "app/Prelude.h"
+#include "engine/localization/Localization.h"
+#include "framework/composition/ScriptableInstaller.h"
+#include "platform/preferences/Preferences.h"
+
+namespace app {
+
+using namespace platform;
+
+/// Starts in the language chosen last, or else the device's, and remembers every choice.
+class LanguageMemory final : public IInitializable {
+public:
+    explicit LanguageMemory(IPreferences& preferences) : _preferences(preferences) {}
+
+    void Initialize() override {
+        Localization& localization = Use<Localization>();
+        if (!localization.SetLanguage(_preferences.GetString(kKey).value_or("")))
+            localization.SetLanguage(localization.SystemLanguage());
+        const auto remember = [this](const std::string& language) { _preferences.SetString(kKey, language); };
+        localization.Language().Skip(1).Subscribe(remember).AddTo(_following);
+    }
+
+private:
+    static constexpr const char* kKey = "language";
+
+    IPreferences& _preferences;
+    Bag _following;
+};
+
+/// The desktop's versions of what a phone would provide.
+class PlatformInstaller final : public AScriptableInstaller {
+public:
+    void Install(ContainerBuilder& builder) override {
+        builder.RegisterInstance(std::make_shared<Folders>(Use<Device>().folders));
+        builder.Register<FileSystem>().As<IFileSystem>();
+        builder.Register<Preferences>().As<IPreferences>();
+        builder.Register<LanguageMemory>();
+    }
+};
+
+const DataTypes<PlatformInstaller> kPlatformInstaller;
+
+} // namespace app

@@ -1,0 +1,46 @@
+#include "app/Prelude.h"
+#include "engine/assets/Fields.h"
+#include "framework/composition/ScriptableInstaller.h"
+#include "framework/persistence/CrashChecker.h"
+#include "framework/utilities/Cooldown.h"
+#include "framework/utilities/InputHandler.h"
+#include "framework/utilities/InternetProvider.h"
+#include "framework/utilities/RandomProvider.h"
+#include "framework/utilities/ScreenUtils.h"
+
+namespace app {
+
+/// The services that know nothing of a match.
+class ProjectInstaller final : public AScriptableInstaller {
+public:
+    void Install(ContainerBuilder& builder) override {
+        SetSetting();
+        BindHandlers(builder);
+        BindUtils(builder);
+        BindProviders(builder);
+        BindServices(builder);
+    }
+
+private:
+    static void SetSetting() { Engine::Current().SetTargetFrameRate(60); }
+
+    static void BindHandlers(ContainerBuilder& builder) { builder.Register<InputHandler>().As<IInputHandler>(); }
+
+    static void BindUtils(ContainerBuilder& builder) {
+        builder.Register<ScreenUtils>().As<IScreenUtils>();
+        builder.Register<CrashChecker>().As<ICrashChecker>();
+    }
+
+    static void BindProviders(ContainerBuilder& builder) {
+        builder.Register<RandomProvider>().As<IRandomProvider>();
+        builder.Register<InternetProvider>().As<IInternetProvider>();
+    }
+
+    static void BindServices(ContainerBuilder& builder) {
+        builder.Register<CooldownService>().As<ICooldownService, IResettable>();
+    }
+};
+
+const DataTypes<ProjectInstaller> kProjectInstaller;
+
+} // namespace app

@@ -1,0 +1,66 @@
+#include "app/Prelude.h"
+#include "app/UiControllers.h"
+#include "engine/assets/Fields.h"
+#include "framework/composition/ScriptableInstaller.h"
+#include "framework/navigation/SceneLoaders.h"
+#include "framework/navigation/UiScreenService.h"
+
+namespace app {
+
+/// The scene of each screen.
+struct UiConfigurationTemplate {
+    std::string inputScreen, menuScreen, fadingScreen, screenshotScreen, gameOverScreen, winScreen,
+        customozationMenuScreen, chestsScreen, rewardFromChestScreen, offerScreen, freeOfferScreen, settingsScreen,
+        waitingForChooseScreen;
+
+    void Describe(Fields& fields) {
+        fields.Required("inputScreen", inputScreen);
+        fields.Required("menuScreen", menuScreen);
+        fields.Required("fadingScreen", fadingScreen);
+        fields.Required("screenshotScreen", screenshotScreen);
+        fields.Required("gameOverScreen", gameOverScreen);
+        fields.Required("winScreen", winScreen);
+        fields.Required("customozationMenuScreen", customozationMenuScreen);
+        fields.Required("chestsScreen", chestsScreen);
+        fields.Required("rewardFromChestScreen", rewardFromChestScreen);
+        fields.Required("offerScreen", offerScreen);
+        fields.Required("freeOfferScreen", freeOfferScreen);
+        fields.Required("settingsScreen", settingsScreen);
+        fields.Required("waitingForChooseScreen", waitingForChooseScreen);
+    }
+};
+
+/// Knows which scene holds which screen.
+class UiLoader final : public AUiLoader {
+public:
+    explicit UiLoader(const UiConfigurationTemplate& uiConfiguration) : _uiConfiguration(uiConfiguration) {}
+
+private:
+    Task<> RegisterScreens([[maybe_unused]] SceneCache<IScreen>& cache) override {
+        [[maybe_unused]] const UiConfigurationTemplate& scenes = _uiConfiguration;
+        co_return;
+    }
+
+    const UiConfigurationTemplate& _uiConfiguration;
+};
+
+void RegisterScreenControllers([[maybe_unused]] ContainerBuilder& builder) {}
+
+/// The screen service and its loader.
+class UiInstaller final : public AScriptableInstaller {
+public:
+    void Describe(Fields& fields) override { fields.Required("uiConfiguration", _uiConfiguration); }
+
+    void Install(ContainerBuilder& builder) override {
+        builder.RegisterInstance(_uiConfiguration);
+        builder.Register<UiLoader>().As<IUiLoader>();
+        builder.Register<UiScreenService>().As<IUiScreenService>();
+    }
+
+private:
+    std::shared_ptr<UiConfigurationTemplate> _uiConfiguration;
+};
+
+const DataTypes<UiInstaller> kUiInstaller;
+
+} // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace game {
+using namespace framework;
+}
