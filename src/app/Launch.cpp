@@ -16,7 +16,8 @@ EngineOptions LaunchOptions::ForEngine() const {
 
 void Launch(const LaunchOptions& options) {
     platform::Device& device = Use<platform::Device>();
-    device.folders = options.dataFolder.empty() ? platform::Folders::OfUser() : platform::Folders::Inside(options.dataFolder);
+    device.folders =
+        options.dataFolder.empty() ? platform::Folders::OfUser() : platform::Folders::Inside(options.dataFolder);
     device.opensOutsidePrograms = options.opensOutsidePrograms;
 
     if (!options.scene.empty()) {

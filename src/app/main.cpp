@@ -1,7 +1,7 @@
 #include "app/Launch.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/Fields.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/window/MainLoop.h"
 
 #include <CLI/CLI.hpp>
@@ -15,7 +15,7 @@ using namespace engine;
 int Play(const app::LaunchOptions& options) {
     Engine engine(options.ForEngine());
     Display display(EDisplay::Window, options.size, "Fen Lowe");
-    display.SetIcon(Bitmap::Decode(Use<Assets>().ReadFile("sprites/window_icon.png")));
+    display.SetIcon(LoadAsset<Texture>("sprites/window_icon.png")->Pixels());
     Use<Audio>().SetDevice(OpenSpeakers());
     app::Launch(options);
     return RunMainLoop(display);
@@ -24,9 +24,8 @@ int Play(const app::LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    app::LaunchOptions options{.seed = std::random_device()(),
-                               .developmentBuild = FENLOWE_DEVELOPMENT,
-                               .opensOutsidePrograms = true};
+    app::LaunchOptions options{
+        .seed = std::random_device()(), .developmentBuild = FENLOWE_DEVELOPMENT, .opensOutsidePrograms = true};
     CLI::App commandLine("Fen Lowe: hide from the heron, or be the heron.");
     commandLine.set_version_flag("--version", "Fen Lowe " FENLOWE_VERSION);
     options.AddTo(commandLine);

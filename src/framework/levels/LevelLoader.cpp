@@ -41,7 +41,7 @@ Task<> LevelLoader::InitializeAsync() {
         throw Error("Already initialized");
     _roadmaps.clear();
     for (auto& [name, unsorted] : FindLevels()) {
-        std::ranges::stable_sort(unsorted.Levels, {}, &LevelContainer::LevelIndex);
+        std::ranges::sort(unsorted.Levels, {}, &LevelContainer::LevelIndex);
         RoadmapContainer roadmap;
         for (int expected = 1; const LevelContainer& level : unsorted.Levels) {
             if (level.LevelIndex != expected++)

@@ -29,7 +29,9 @@ void MainLoader::Awake() {
 
 Task<> MainLoader::Load() {
     const Ref self(this);
-    const auto fill = [this] { slider->SetValue(MoveTowards(slider->Value(), _fillTarget, kFillsPerSecond * DeltaTime())); };
+    const auto fill = [this] {
+        slider->SetValue(MoveTowards(slider->Value(), _fillTarget, kFillsPerSecond * DeltaTime()));
+    };
     EveryUpdate().Subscribe(fill).AddTo(this);
     Owner().SetActive(true);
     _fillTarget = 0;

@@ -32,7 +32,9 @@ public:
     }
 
     void SetPlayerAge(int age) override { _record.Set(&SaveData::PlayerAge, _playerAge, age); }
-    void SetTutorialShownStatus(bool isShown) override { _record.Set(&SaveData::TutorialShown, _tutorialShown, isShown); }
+    void SetTutorialShownStatus(bool isShown) override {
+        _record.Set(&SaveData::TutorialShown, _tutorialShown, isShown);
+    }
 
 private:
     struct SaveData {

@@ -25,8 +25,9 @@ public:
         // The builder gets one handle that follows the loads, not a registration for each that would outlive its root.
         const auto latest = std::make_shared<Ref<TView>>();
         _containerBuilder.RegisterInstance(latest);
-        _scenes[TypeId::Of<TView>()] = {std::move(sceneReference),
-                                        [latest](const Scene& scene) { return *latest = SceneHelper::GetRoot<TView>(scene); }};
+        _scenes[TypeId::Of<TView>()] = {std::move(sceneReference), [latest](const Scene& scene) {
+                                            return *latest = SceneHelper::GetRoot<TView>(scene);
+                                        }};
     }
 
     /// Joins a load that is under way. A load that fails at any step leaves nothing behind.

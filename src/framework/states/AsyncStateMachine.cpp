@@ -37,7 +37,8 @@ Task<> AsyncStateMachine::GoToStateUnsafeAsync(TypeId type, StateSetup stateSetu
     co_await next.OnPostEnterAsync();
 }
 
-void DiAsyncStateMachine::RegisterState(TypeId type, std::unique_ptr<IAsyncStateHandler> state, const Injection& inject) {
+void DiAsyncStateMachine::RegisterState(TypeId type, std::unique_ptr<IAsyncStateHandler> state,
+                                        const Injection& inject) {
     inject(_resolver);
     AsyncStateMachine::RegisterState(type, std::move(state), inject);
 }

@@ -11,7 +11,8 @@ ColliderExtensions::Points TwoRings(const Matrix4& toWorld, Vector3 center, Vect
     auto point = points.begin();
     for (const float height : heights)
         for (const Vector2& corner : ring)
-            *point++ = TransformPoint(toWorld, {center.x + corner.x * extents.x, height, center.z + corner.y * extents.z});
+            *point++ =
+                TransformPoint(toWorld, {center.x + corner.x * extents.x, height, center.z + corner.y * extents.z});
     return points;
 }
 

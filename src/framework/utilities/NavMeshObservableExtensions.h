@@ -10,7 +10,8 @@ namespace framework {
 struct NavMeshObservableExtensions {
     /// Emits in every frame in which the agent is no further than that from the point, in a straight line.
     static Observable<> OnMovingComplete(Ref<NavMeshAgent> agent, Vector3 endPos, float distanceOffset) {
-        return EveryUpdate().Where([=] { return agent && Distance(agent->Owner().Position(), endPos) <= distanceOffset; });
+        return EveryUpdate().Where(
+            [=] { return agent && Distance(agent->Owner().Position(), endPos) <= distanceOffset; });
     }
 };
 

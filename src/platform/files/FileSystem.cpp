@@ -28,7 +28,8 @@ public:
             if (const auto result = call(); result >= 0)
                 return result;
             if (const int reason = errno; reason != EINTR)
-                throw std::system_error(reason, std::generic_category(), fmt::format("Can't {} {}", verb, _path.string()));
+                throw std::system_error(reason, std::generic_category(),
+                                        fmt::format("Can't {} {}", verb, _path.string()));
         }
     }
 
