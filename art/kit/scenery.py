@@ -15,7 +15,7 @@ class Piece:
     footprint: object  # (width, depth) about the origin, True for the whole mesh, or None for something to walk over.
 
     def mesh(self):
-        mesh = built(self.draw, reach=0.35, strength=0.75)
+        mesh = built(self.draw, reach=0.35, strength=0.6)
         drop_underside(mesh)
         return mesh
 

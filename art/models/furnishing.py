@@ -75,7 +75,8 @@ def blade(m, colour, at, height, width, turn=ORIGIN):
 
 def lantern(m, at, size=1.0):
     with m.at(at, scale=size), m.glowing():
-        m.lathe((p.AMBER, p.BUTTER), ORIGIN, [(0, 0), (0.12, 0), (0.18, 0.32, p.SLATE), (0.25, 0.32), (0, 0.52)], sides=6)
+        glass = [(0, 0), (0.13, 0), (0.24, 0.2), (0.13, 0.42, p.BERRY)]
+        m.lathe((p.AMBER, "FFFBD0"), ORIGIN, glass + [(0, 0.54)], sides=6)
 
 
 def flame(m, at, size):

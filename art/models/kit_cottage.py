@@ -9,7 +9,7 @@ KIT = Kit("cottage")
 
 def papered_wall(m, colour):
     skirting = [(0.2, 0), (0.2, 0.16), (0.16, 0.19, (p.darker(colour, 0.08), colour))]
-    extrude_wall(m, skirting + [(0.16, 0.98, p.CREAM), (0.22, 1.0), (0.22, 1.07), (0.17, 1.11), (0, 1.11)], p.CREAM)
+    extrude_wall(m, skirting + [(0.16, 0.98, p.CREAM), (0.185, 1.0), (0.185, 1.07), (0.14, 1.11), (0, 1.11)], p.CREAM)
     for _ in m.around(2):
         for x in (-0.75, -0.25, 0.25, 0.75):
             m.decal(p.lighter(colour, 0.35), (x, -0.166, 0.585), rectangle(0.14, 0.79))

@@ -13,7 +13,7 @@ def leafy_tree(m, leaves, fruit=None):
     for index in m.around(3):
         m.ball(leaves, (0, -0.75, 1.7 + 0.12 * index), (0.78, 0.78, 0.68), sides=7, rings=4)
         if fruit:
-            m.ball(fruit, (0.8, -0.5, 2.85 - 0.12 * index), 0.14, sides=4, rings=3)
+            m.ball(fruit, (0.72, -0.5, 3.0 - 0.04 * index), 0.17, sides=5, rings=3)
 
 
 def conifer(m, dark, light):

@@ -9,7 +9,7 @@ KIT = Kit("schoolhouse")
 
 def painted_wall(m, colour):
     dado = [(0.18, 0), (0.18, 0.42, p.WHITE), (0.2, 0.44), (0.16, 0.5, p.CREAM)]
-    extrude_wall(m, dado + [(0.16, 0.98, colour), (0.22, 1.0), (0.22, 1.07), (0.17, 1.11), (0, 1.11)], colour)
+    extrude_wall(m, dado + [(0.16, 0.98, colour), (0.185, 1.0), (0.185, 1.07), (0.14, 1.11), (0, 1.11)], colour)
     for _ in m.around(2):
         for index, x in enumerate((-0.75, -0.25, 0.25, 0.75)):
             m.decal(p.RAINBOW[index], (x, -0.166, 0.93), [(-0.16, 0), (0, -0.3), (0.16, 0)])

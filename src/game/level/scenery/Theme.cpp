@@ -1,0 +1,43 @@
+#include "game/level/scenery/Theme.h"
+
+namespace game {
+
+void FloorStyle::Describe(Fields& fields) {
+    fields.Required("pattern", pattern);
+    fields.Required("colors", colors);
+}
+
+void Growth::Describe(Fields& fields) {
+    fields.Required("pieces", pieces);
+    fields.Required("count", count);
+    fields("habitat", habitat);
+    fields("radius", radius);
+    fields("distance", distance);
+}
+
+void Theme::Describe(Fields& fields) {
+    fields.Required("kits", kits);
+    fields.Required("floors", floors);
+    fields.Required("ground", ground);
+    fields.Required("trail", trail);
+    fields.Required("pond", pond);
+    fields("growth", growth);
+    fields("lamps", lamps);
+}
+
+void Theme::Validate() const {
+    for (const Growth& kind : growth) {
+        Require(!kind.pieces.empty(), "growth", "at least one piece of each kind");
+        for (const std::string& piece : kind.pieces)
+            PathOf(piece);
+    }
+}
+
+std::string Theme::PathOf(std::string_view piece) const {
+    for (const std::string& kit : kits)
+        if (std::string path = fmt::format("models/kit/{}/{}.glb", kit, piece); Use<Assets>().Exists(path))
+            return path;
+    throw Error("no kit of the theme has a piece called \"{}\"", piece);
+}
+
+} // namespace game
