@@ -28,7 +28,7 @@ enum class EPlayerType : std::uint8_t { Main, Bully };
 enum class ELevelType : std::int32_t { Default, Camping };
 
 /// What can be picked up in a level.
-enum class ECollectableType : std::int32_t { Coin, Key };
+enum class ECollectableType : std::int16_t { Coin, Key };
 
 /// The paid outfits.
 enum class EDonatCostumeType : std::int32_t { None, Nightwarden, Marshcoat };
