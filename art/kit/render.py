@@ -35,7 +35,10 @@ def _material(texture, light):
     else:
         paint = node("VertexColor", layer_name="Paint")
     colour = node("Emission", node("MixRGB", 1, paint.outputs["Color"], tone, blend_type="MULTIPLY").outputs[0])
-    shader = node("MixShader", paint.outputs["Alpha"], node("BsdfTransparent").outputs[0], colour.outputs[0])
+    seen = node(
+        "Math", paint.outputs["Alpha"], node("NewGeometry").outputs["Backfacing"], operation="SUBTRACT", use_clamp=True
+    )
+    shader = node("MixShader", seen.outputs[0], node("BsdfTransparent").outputs[0], colour.outputs[0])
     tree.links.new(shader.outputs[0], tree.nodes["Material Output"].inputs[0])
     material.cycles.sample_as_light = False
     return material

@@ -14,7 +14,9 @@ def _hemisphere():
     golden_angle = math.pi * (3 - math.sqrt(5))
     for i in range(RAYS):
         radius = math.sqrt((i + 0.5) / RAYS) * 0.95
-        yield Vector((radius * math.cos(i * golden_angle), radius * math.sin(i * golden_angle), math.sqrt(1 - radius**2)))
+        yield Vector(
+            (radius * math.cos(i * golden_angle), radius * math.sin(i * golden_angle), math.sqrt(1 - radius**2))
+        )
 
 
 def bake(*meshes, reach=0.3, floor=True, strength=0.85):

@@ -278,6 +278,14 @@ class Mesh:
         self.triangles += [tuple(first + i for i in triangle) for triangle in other.triangles]
         return self
 
+    def outline(self, colour, width):
+        """Wraps what is there in an inside-out hull, which shows as a line around it."""
+        first, paint = len(self.vertices), _paint(colour, 0)
+        self.vertices += [
+            Vertex(v.position + v.normal * width, v.normal, paint, v.weights, True) for v in self.vertices
+        ]
+        self.triangles += [tuple(first + i for i in triangle[::-1]) for triangle in self.triangles]
+
     def keep(self, wanted):
         """Drops the triangles with a corner that is not wanted."""
         self.set_triangles([t for t in self.triangles if all(wanted(self.vertices[i]) for i in t)])

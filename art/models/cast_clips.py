@@ -138,7 +138,14 @@ def twirl(pose, t):
 def dance(pose, t):
     on = held(t, 0, 3, 0.3)
     beat = swing(t, 0.75) * on
-    body(pose, x=0.06 * beat, z=0.04 * (abs(beat) - on), roll=-9 * beat, yaw=14 * beat, stretch=0.1 * (abs(beat) - 0.6 * on))
+    body(
+        pose,
+        x=0.06 * beat,
+        z=0.04 * (abs(beat) - on),
+        roll=-9 * beat,
+        yaw=14 * beat,
+        stretch=0.1 * (abs(beat) - 0.6 * on),
+    )
     pose.turn("Head", roll=13 * swing(t, 0.75, 0.08) * on)
     for side, sign in (("L", 1), ("R", -1)):
         lifted = max(0, -sign * beat)

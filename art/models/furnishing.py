@@ -33,7 +33,13 @@ def legs(m, colour, x, y, height, radius=0.06):
 def chair(m, colour, seat):
     legs(m, colour, 0.19, 0.19, 0.4, 0.045)
     m.box(seat, (0, 0, 0.43), (0.52, 0.52, 0.1))
-    m.slab(colour, (0, 0.24, 0.47), [(-0.22, 0), (0.22, 0), (0.26, 0.36), (0.12, 0.5), (-0.12, 0.5), (-0.26, 0.36)], 0.07, puff=1)
+    m.slab(
+        colour,
+        (0, 0.24, 0.47),
+        [(-0.22, 0), (0.22, 0), (0.26, 0.36), (0.12, 0.5), (-0.12, 0.5), (-0.26, 0.36)],
+        0.07,
+        puff=1,
+    )
 
 
 def book_row(m, left, right, y, z, seed):
@@ -57,13 +63,19 @@ def shelves(m, wood, width, rows, seed):
 
 def rug(m, outlines, colours, height=0.02):
     """Bands of colour between outlines, from the outside in."""
-    rings = [[(x, y, 0) for x, y in outlines[0]]] + [[(x * 0.995, y * 0.995, height) for x, y in outline] for outline in outlines]
+    rings = [[(x, y, 0) for x, y in outlines[0]]] + [
+        [(x * 0.995, y * 0.995, height) for x, y in outline] for outline in outlines
+    ]
     with m.glowing():
         m.loft(rings + [[(0, 0, height)] * len(outlines[0])], colours[:1] + colours)
 
 
 def blossom(m, colour, at, size=0.13):
-    petals = [(r * size * cos(a), r * size * sin(a)) for i in range(5) for r, a in ((0.5, i * 72), (1, i * 72 + 22), (1, i * 72 + 50))]
+    petals = [
+        (r * size * cos(a), r * size * sin(a))
+        for i in range(5)
+        for r, a in ((0.5, i * 72), (1, i * 72 + 22), (1, i * 72 + 50))
+    ]
     with m.glowing():
         m.decal(colour, at, petals, FLAT)
         m.decal(p.AMBER, (at[0], at[1], at[2] + 0.012), circle(size * 0.36, 5), FLAT)
@@ -88,14 +100,29 @@ def flame(m, at, size):
 def log(m, at, length, radius, yaw=0.0, bark=p.BARK):
     with m.at(at, (0, 90, yaw)):
         ends = length / 2
-        m.lathe(p.STRAW, ORIGIN, [(0, -ends), (radius * 0.8, -ends, bark), (radius, 0.04 - ends), (radius, ends - 0.04), (radius * 0.8, ends, p.STRAW), (0, ends)], sides=7)
+        m.lathe(
+            p.STRAW,
+            ORIGIN,
+            [
+                (0, -ends),
+                (radius * 0.8, -ends, bark),
+                (radius, 0.04 - ends),
+                (radius, ends - 0.04),
+                (radius * 0.8, ends, p.STRAW),
+                (0, ends),
+            ],
+            sides=7,
+        )
 
 
 def hull(m, colour, inside, length, width):
     """An open boat along x."""
     outline = [(length / 2 * cos(a), width / 2 * sin(a) * abs(sin(a)) ** 0.35) for a in range(0, 360, 30)]
     layers = ((0.7, 0), (0.96, 0.28), (1, 0.4), (1.02, 0.47), (0.88, 0.47), (0.7, 0.12), (0, 0.12))
-    m.loft([[(x * k, y * k, z + 0.12 * z * (2 * x / length) ** 2) for x, y in outline] for k, z in layers], [colour, colour, p.CREAM, p.CREAM, inside, inside])
+    m.loft(
+        [[(x * k, y * k, z + 0.12 * z * (2 * x / length) ** 2) for x, y in outline] for k, z in layers],
+        [colour, colour, p.CREAM, p.CREAM, inside, inside],
+    )
     for x in (-0.17, 0.17):
         m.box(p.STRAW, (x * length, 0, 0.36), (0.3, width * 0.75, 0.05), 0)
 
@@ -103,12 +130,28 @@ def hull(m, colour, inside, length, width):
 def house(m, walls, roof, width, depth, height, window=p.ICE):
     gable = [(-width / 2, 0), (width / 2, 0), (width / 2, height), (0, height + width * 0.42), (-width / 2, height)]
     m.slab(walls, ORIGIN, gable, depth, puff=1)
-    m.slab(p.BARK, (0, -depth / 2, 0), [(-0.32, 0), (0.32, 0), (0.32, 0.9), (0.16, 1.1), (-0.16, 1.1), (-0.32, 0.9)], 0.1, puff=1)
+    m.slab(
+        p.BARK,
+        (0, -depth / 2, 0),
+        [(-0.32, 0), (0.32, 0), (0.32, 0.9), (0.16, 1.1), (-0.16, 1.1), (-0.32, 0.9)],
+        0.1,
+        puff=1,
+    )
     for _ in m.both_sides():
         for row in range(3):
             x = width * (0.09 + row * 0.19)
             paint = roof if row % 2 else p.lighter(roof, 0.12)
-            m.box(paint, (x, 0, height + (width / 2 - x) * 0.84 + 0.08), (width * 0.29, depth + 0.5, 0.14), 0.05, (0, 35, 0))
-    for at, yaw in (((0, -depth / 2, height + 0.2), 0), ((width / 2, 0, height * 0.55), 90), ((-width / 2, 0, height * 0.55), -90)):
+            m.box(
+                paint,
+                (x, 0, height + (width / 2 - x) * 0.84 + 0.08),
+                (width * 0.29, depth + 0.5, 0.14),
+                0.05,
+                (0, 35, 0),
+            )
+    for at, yaw in (
+        ((0, -depth / 2, height + 0.2), 0),
+        ((width / 2, 0, height * 0.55), 90),
+        ((-width / 2, 0, height * 0.55), -90),
+    ):
         with m.at(at, (90, 0, yaw)), m.glowing():
             m.cylinder(p.CREAM, ORIGIN, 0.3, 0.06, sides=8, bevel=0.06, lid=window)

@@ -63,7 +63,19 @@ def chef(m):
 
 def pirate(m):
     m.lathe(p.RED, ORIGIN, [(0, 0), (0.28, -0.02), (0.29, 0.04, p.INK), *dome(0.26, 0.18, 0.05)], sides=14)
-    outline = [(-0.44, 0.04), (-0.25, 0), (0.25, 0), (0.44, 0.04), (0.4, 0.17), (0.25, 0.2), (0.15, 0.33), (0, 0.37), (-0.15, 0.33), (-0.25, 0.2), (-0.4, 0.17)]
+    outline = [
+        (-0.44, 0.04),
+        (-0.25, 0),
+        (0.25, 0),
+        (0.44, 0.04),
+        (0.4, 0.17),
+        (0.25, 0.2),
+        (0.15, 0.33),
+        (0, 0.37),
+        (-0.15, 0.33),
+        (-0.25, 0.2),
+        (-0.4, 0.17),
+    ]
     for _ in m.around(2):
         with m.at((0, -0.25, 0.03), (-17, 0, 0)):
             m.slab(p.mix(p.INK, p.SLATE, 0.5), ORIGIN, outline, 0.05, puff=1)
@@ -84,7 +96,11 @@ def bobble(m):
 
 def flower_crown(m):
     m.ring(p.GREEN, (0, 0, 0.025), 0.28, 0.035, sides=14, round_sides=4)
-    petals = [(r * cos(a), r * sin(a)) for i in range(5) for r, a in ((0.05, i * 72), (0.115, i * 72 + 22), (0.115, i * 72 + 50))]
+    petals = [
+        (r * cos(a), r * sin(a))
+        for i in range(5)
+        for r, a in ((0.05, i * 72), (0.115, i * 72 + 22), (0.115, i * 72 + 50))
+    ]
     for index in m.around(7):
         with m.at((0, -0.3, 0.07), (55, 0, 0)):
             m.slab((p.PINK, p.WHITE, p.SKY)[index % 3], ORIGIN, petals, 0.03, ORIGIN, puff=1)
@@ -105,7 +121,13 @@ def strawberry(m):
     m.lathe((p.BERRY, p.RED), ORIGIN, [(0, 0), (0.27, -0.03), *dome(0.31, 0.3, 0.03, 5)], sides=16)
     for slope, start in ((10, 0), (33, 20)):
         for _ in m.around(9, start):
-            m.ball(p.BUTTER, (0, -0.305 * cos(slope), 0.03 + 0.295 * sin(slope)), (0.017, 0.012, 0.027), (-slope, 0, 0), sides=4)
+            m.ball(
+                p.BUTTER,
+                (0, -0.305 * cos(slope), 0.03 + 0.295 * sin(slope)),
+                (0.017, 0.012, 0.027),
+                (-slope, 0, 0),
+                sides=4,
+            )
     for _ in m.around(6):
         m.leaf(p.LEAF, (0, 0, 0.33), 0.21, 0.065, (85, 0, 0), 0.35)
     m.tube(p.GREEN, [(0, 0, 0.3), (0.01, 0, 0.4), (0.07, 0, 0.46)], [0.035, 0.025, 0.03])
@@ -127,7 +149,20 @@ def cake(m):
 
 HATS = {
     draw.__name__: draw
-    for draw in (party, propeller_cap, flower_crown, bobble, strawberry, chef, lily_pad, top_hat, pirate, cake, wizard, crown)
+    for draw in (
+        party,
+        propeller_cap,
+        flower_crown,
+        bobble,
+        strawberry,
+        chef,
+        lily_pad,
+        top_hat,
+        pirate,
+        cake,
+        wizard,
+        crown,
+    )
 }
 
 

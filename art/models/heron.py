@@ -37,7 +37,9 @@ BONES = [name for name in JOINTS if name not in ("Root", "Lens")]
 def head(m):
     m.ball(DOWN, (0, -0.12, 2.05), (0.28, 0.28, 0.25), sides=18)
     with m.at((0, -0.33, 1.99), (94, 0, 0), (1, 0.72, 1)):
-        m.lathe((p.AMBER, p.ORANGE), (0, 0, 0), [(0.125, 0), (0.11, 0.16), (0.06, 0.42), (0.02, 0.58), (0, 0.6)], sides=8)
+        m.lathe(
+            (p.AMBER, p.ORANGE), (0, 0, 0), [(0.125, 0), (0.11, 0.16), (0.06, 0.42), (0.02, 0.58), (0, 0.6)], sides=8
+        )
     with m.on("Jaw"), m.at((0, -0.3, 1.945), (94, 0, 0), (1, 0.5, 1)):
         m.cone(p.ORANGE, (0, 0, 0), 0.1, 0.52, sides=6)
     for _ in m.both_sides():
@@ -69,7 +71,11 @@ def torso(m):
         m.tube(p.SLATE, [(0.17, -0.52, 1.4), (0.17, -0.3, 1.46), (0.14, -0.08, 1.52)], 0.016, sides=4)
 
     def neck(position):
-        return blend("Torso", "Neck", 1.35, 1.6)(position) if position.z < 1.6 else blend("Neck", "Head", 1.6, 1.95)(position)
+        return (
+            blend("Torso", "Neck", 1.35, 1.6)(position)
+            if position.z < 1.6
+            else blend("Neck", "Head", 1.6, 1.95)(position)
+        )
 
     with m.on(neck):
         spine = [(0, -0.1, 1.38), (0, -0.15, 1.54), (0, -0.12, 1.66), (0, -0.05, 1.78), (0, -0.07, 1.92)]
@@ -82,7 +88,12 @@ def camera(m):
         m.box(p.SILVER, (0, 0, 0.115), (0.47, 0.21, 0.08), 0.03)
         m.box(p.SLATE, (0.1, 0, 0.2), (0.17, 0.12, 0.11), 0.025)
         m.cylinder(p.RED, (-0.14, 0, 0.15), 0.04, 0.04, sides=7)
-        m.lathe(p.SLATE, (0, -0.09, 0), [(0.115, 0), (0.115, 0.1, p.SILVER), (0.14, 0.11), (0.14, 0.16), (0.1, 0.17)], FACING)
+        m.lathe(
+            p.SLATE,
+            (0, -0.09, 0),
+            [(0.115, 0), (0.115, 0.1, p.SILVER), (0.14, 0.11), (0.14, 0.16), (0.1, 0.17)],
+            FACING,
+        )
         with m.glowing():
             m.ball((p.BLUE, p.ICE), (0, -0.25, 0), (0.105, 0.035, 0.105))
             m.box(p.BUTTER, (0.1, -0.06, 0.2), (0.12, 0.012, 0.065), 0)
@@ -99,7 +110,9 @@ def limbs(m):
                 m.leaf(p.NAVY, Vector(ELBOW).lerp(wrist, along), 0.3 - along * 0.15, 0.07, (-150, 0, -40), 0)
         with m.on("Hand*"):
             for z in (-0.06, 0, 0.06):
-                m.tube(DOWN, [(0.3, -0.51, 1.24 + z / 2), (0.26, -0.63, 1.25 + z), (0.19, -0.68, 1.25 + z)], 0.035, sides=4)
+                m.tube(
+                    DOWN, [(0.3, -0.51, 1.24 + z / 2), (0.26, -0.63, 1.25 + z), (0.19, -0.68, 1.25 + z)], 0.035, sides=4
+                )
         with m.on("Thigh*"):
             m.tube(p.AMBER, [HIP, KNEE], 0.042)
             m.tube(FEATHER, [HIP, Vector(HIP).lerp(Vector(KNEE), 0.55)], [0.15, 0.07], sides=8)
@@ -179,8 +192,34 @@ def walk(pose, t):
 
 def pick_up(pose, t):
     """Eyes the find, rears, pounces at 1.4 s, hoists it and tosses it over the shoulder at 2.3 s."""
-    lean = keys(t, (0, 0), (0.4, 16), (0.75, 16), (1.08, -14), (1.36, 48), (1.5, 48), (1.85, -4), (2.1, 14), (2.3, -22), (2.7, 4), (3.1, 0))
-    crouch = keys(t, (0, 0.025), (0.4, 0.1), (0.75, 0.1), (1.08, 0), (1.36, 0.34), (1.5, 0.34), (1.85, 0.03), (2.1, 0.2), (2.3, 0), (2.7, 0.08), (3.1, 0.025))
+    lean = keys(
+        t,
+        (0, 0),
+        (0.4, 16),
+        (0.75, 16),
+        (1.08, -14),
+        (1.36, 48),
+        (1.5, 48),
+        (1.85, -4),
+        (2.1, 14),
+        (2.3, -22),
+        (2.7, 4),
+        (3.1, 0),
+    )
+    crouch = keys(
+        t,
+        (0, 0.025),
+        (0.4, 0.1),
+        (0.75, 0.1),
+        (1.08, 0),
+        (1.36, 0.34),
+        (1.5, 0.34),
+        (1.85, 0.03),
+        (2.1, 0.2),
+        (2.3, 0),
+        (2.7, 0.08),
+        (3.1, 0.025),
+    )
     pose.move("Torso", y=-0.004 * lean, z=-crouch)
     pose.turn("Torso", pitch=lean, yaw=keys(t, (0.75, 0), (1.08, -18), (1.36, 16), (2.1, 5), (2.3, -20), (2.9, 0)))
     suspicion, cheer = held(t, 0.1, 0.95), held(t, 1.5, 2.9)
@@ -191,7 +230,12 @@ def pick_up(pose, t):
     pose.turn("Tail", pitch=0.5 * lean, yaw=18 * cheer * swing(t, 0.25))
     resting = grip(pose, "R")
     path = [(1.08, (-0.85, 0.05, 1.8)), (1.38, (-0.12, -1.1, 0.45)), (1.5, (-0.12, -1.1, 0.45))]
-    path += [(1.85, (-0.72, -0.45, 1.75)), (2.1, (-0.68, -0.75, 1.3)), (2.3, (-0.62, 0.3, 2.05)), (2.5, (-0.7, 0.45, 1.85))]
+    path += [
+        (1.85, (-0.72, -0.45, 1.75)),
+        (2.1, (-0.68, -0.75, 1.3)),
+        (2.3, (-0.62, 0.3, 2.05)),
+        (2.5, (-0.7, 0.45, 1.85)),
+    ]
     hand = keys(t, (0.7, resting), *((time, Vector(point)) for time, point in path), (3.1, resting))
     for side in "LR":
         plant(pose, side)
@@ -200,7 +244,11 @@ def pick_up(pose, t):
 
 
 STEPS = [(time, "PlayStepSoundAnimationEvent", None) for time in (0.02, 0.34)]
-CLIPS = [Clip("Idle", 4, idle, True), Clip("Walk", WALK_CYCLE, walk, True, STEPS, rate=75), Clip("PickUp", 3.2, pick_up)]
+CLIPS = [
+    Clip("Idle", 4, idle, True),
+    Clip("Walk", WALK_CYCLE, walk, True, STEPS, rate=75),
+    Clip("PickUp", 3.2, pick_up),
+]
 
 if __name__ == "__main__":
     Model(JOINTS).add_skinned_mesh("Body", build(), BONES, "Root").add_clips(CLIPS).save("cast/heron")

@@ -6,9 +6,9 @@ from kit.shapes import FACING, ORIGIN, SIDEWAYS, arc, circle, cos, sin, star
 
 
 def box(m):
-    m.box((p.mix(p.TAN, p.WOOD, 0.3), p.TAN), (0, 0, 0.35), (0.8, 0.8, 0.7), 0.05, steps=2)
+    m.box((p.WOOD, p.mix(p.TAN, p.WOOD, 0.4)), (0, 0, 0.35), (0.8, 0.8, 0.7), 0.05, steps=2)
     for _ in m.both_sides():
-        m.box(p.lighter(p.TAN, 0.12), (0.205, 0, 0.7), (0.41, 0.82, 0.05), 0.02)
+        m.box(p.mix(p.TAN, p.WOOD, 0.45), (0.205, 0, 0.7), (0.41, 0.82, 0.05), 0.02)
         m.box(p.BARK, (0.398, 0, 0.52), (0.014, 0.24, 0.07), 0.006)
     m.box(p.BUTTER, (0, 0, 0.6), (0.17, 0.835, 0.27), 0.02)
     for _ in m.around(2):
@@ -19,7 +19,16 @@ def box(m):
 
 
 def pot1(m):
-    wall = [(0, 0), (0.25, 0), (0.34, 0.36, "F28B66"), (0.39, 0.37), (0.4, 0.48), (0.35, 0.5), (0.33, 0.45, p.SOIL), (0, 0.46)]
+    wall = [
+        (0, 0),
+        (0.25, 0),
+        (0.34, 0.36, "F28B66"),
+        (0.39, 0.37),
+        (0.4, 0.48),
+        (0.35, 0.5),
+        (0.33, 0.45, p.SOIL),
+        (0, 0.46),
+    ]
     m.lathe(p.CLAY, ORIGIN, wall, sides=14)
     for _ in m.around(6):
         m.leaf((p.PINE, p.GREEN), (0, -0.07, 0.44), 0.46, 0.13, (28, 0, 0), 0.4, sides=6)
@@ -28,9 +37,21 @@ def pot1(m):
 
 
 def pot2(m):
-    wall = [(0, 0), (0.22, 0), (0.35, 0.14), (0.38, 0.24, p.CREAM), (0.375, 0.32, p.BLUE), (0.3, 0.45), (0.21, 0.52, p.CREAM)]
+    wall = [
+        (0, 0),
+        (0.22, 0),
+        (0.35, 0.14),
+        (0.38, 0.24, p.CREAM),
+        (0.375, 0.32, p.BLUE),
+        (0.3, 0.45),
+        (0.21, 0.52, p.CREAM),
+    ]
     m.lathe(p.BLUE, ORIGIN, wall + [(0.27, 0.59), (0.21, 0.6, p.NAVY), (0, 0.52)], sides=12)
-    petals = [(r * cos(a), r * sin(a)) for i in range(5) for r, a in ((0.07, i * 72), (0.16, i * 72 + 22), (0.16, i * 72 + 50))]
+    petals = [
+        (r * cos(a), r * sin(a))
+        for i in range(5)
+        for r, a in ((0.07, i * 72), (0.16, i * 72 + 22), (0.16, i * 72 + 50))
+    ]
     for index in m.around(3):
         with m.at((0, -0.04, 0.52), (26, 0, 0)):
             height = 0.34 + 0.05 * index
@@ -42,13 +63,23 @@ def pot2(m):
 
 def bottle(m):
     glass = [(0, 0), (0.27, 0), (0.32, 0.06), (0.32, 0.17, p.CREAM), (0.33, 0.175), (0.33, 0.44), (0.32, 0.445, p.TEAL)]
-    neck = [(0.31, 0.54), (0.22, 0.67), (0.125, 0.75), (0.115, 0.85, p.MINT), (0.15, 0.87), (0.15, 0.92), (0.1, 0.93, p.TAN)]
+    neck = [
+        (0.31, 0.54),
+        (0.22, 0.67),
+        (0.125, 0.75),
+        (0.115, 0.85, p.MINT),
+        (0.15, 0.87),
+        (0.15, 0.92),
+        (0.1, 0.93, p.TAN),
+    ]
     m.lathe(p.TEAL, ORIGIN, glass + neck + [(0.115, 1.03), (0, 1.04)], sides=14)
     for _ in m.around(3):
         m.slab(p.AMBER, (0, -0.325, 0.31), circle(0.105, 10), 0.04)
         m.decal(p.BUTTER, (0, -0.349, 0.31), star(0.07, 0.4, 6))
     with m.glowing():
-        m.tube(p.lighter(p.MINT, 0.6), [(-0.17, -0.26, 0.5), (-0.155, -0.225, 0.6), (-0.115, -0.17, 0.675)], 0.02, sides=4)
+        m.tube(
+            p.lighter(p.MINT, 0.6), [(-0.17, -0.26, 0.5), (-0.155, -0.225, 0.6), (-0.115, -0.17, 0.675)], 0.02, sides=4
+        )
 
 
 def book(m, colour, size):
@@ -70,9 +101,19 @@ def dog_food(m):
     """A sack of biscuits with a bone on it."""
 
     def ring(width, depth, z):
-        return [(width * x, depth * y, z) for x, y in ((1, -0.6), (1, 0.6), (0.75, 1), (-0.75, 1), (-1, 0.6), (-1, -0.6), (-0.75, -1), (0.75, -1))]
+        return [
+            (width * x, depth * y, z)
+            for x, y in ((1, -0.6), (1, 0.6), (0.75, 1), (-0.75, 1), (-1, 0.6), (-1, -0.6), (-0.75, -1), (0.75, -1))
+        ]
 
-    shape = ((0.31, 0.22, 0), (0.37, 0.28, 0.08), (0.38, 0.29, 0.16), (0.38, 0.27, 0.56), (0.37, 0.16, 0.72), (0.38, 0.03, 0.83))
+    shape = (
+        (0.31, 0.22, 0),
+        (0.37, 0.28, 0.08),
+        (0.38, 0.29, 0.16),
+        (0.38, 0.27, 0.56),
+        (0.37, 0.16, 0.72),
+        (0.38, 0.03, 0.83),
+    )
     m.loft([ring(*level) for level in shape], [p.BERRY, p.BERRY, p.ORANGE, p.ORANGE, p.ORANGE], capped=True)
     m.box(p.BERRY, (0, 0, 0.86), (0.8, 0.09, 0.12), 0.03)
     for _ in m.around(2):
@@ -98,7 +139,17 @@ def drum(m):
 
 
 def ottoman(m):
-    cushion = [(0, 0.08), (0.36, 0.08), (0.44, 0.2), (0.44, 0.34), (0.45, 0.42), (0.39, 0.55), (0.24, 0.61), (0.1, 0.58), (0, 0.54)]
+    cushion = [
+        (0, 0.08),
+        (0.36, 0.08),
+        (0.44, 0.2),
+        (0.44, 0.34),
+        (0.45, 0.42),
+        (0.39, 0.55),
+        (0.24, 0.61),
+        (0.1, 0.58),
+        (0, 0.54),
+    ]
     m.lathe((p.darker(p.VIOLET, 0.1), p.lighter(p.VIOLET, 0.12)), ORIGIN, cushion, sides=20, ripple=0.04)
     m.ring(p.YELLOW, (0, 0, 0.33), 0.445, 0.03, sides=16, round_sides=4)
     m.ball(p.YELLOW, (0, 0, 0.57), (0.085, 0.085, 0.045), sides=8)
@@ -110,7 +161,13 @@ def speaker(m):
     m.box((p.INK, p.SLATE), (0, 0, 0.44), (0.66, 0.58, 0.88), 0.07, steps=2)
     for _ in m.around(2):
         for z, size, colour in ((0.3, 0.23, p.PINK), (0.69, 0.115, p.ICE)):
-            cone = [(size, 0), (size * 0.9, 0.04), (size * 0.75, 0.03, p.INK), (size * 0.35, 0.008, p.SILVER), (0, 0.05)]
+            cone = [
+                (size, 0),
+                (size * 0.9, 0.04),
+                (size * 0.75, 0.03, p.INK),
+                (size * 0.35, 0.008, p.SILVER),
+                (0, 0.05),
+            ]
             m.lathe(colour, (0, -0.288, z), cone, FACING, sides=12)
     for x, colour in ((-0.17, p.PINK), (0, p.YELLOW), (0.17, p.ICE)):
         m.cylinder(colour, (x, -0.08, 0.875), 0.058, 0.05, sides=7)
@@ -135,7 +192,14 @@ def school_bag(m):
 
 def rucksack(m):
     pack(m, p.ORANGE, p.CLAY, p.CREAM)
-    roll = [(0.14, 0.02), (0.14, 0.18, p.CREAM), (0.14, 0.25, p.BLUE), (0.14, 0.57, p.CREAM), (0.14, 0.64, p.BLUE), (0.14, 0.8, p.SKY)]
+    roll = [
+        (0.14, 0.02),
+        (0.14, 0.18, p.CREAM),
+        (0.14, 0.25, p.BLUE),
+        (0.14, 0.57, p.CREAM),
+        (0.14, 0.64, p.BLUE),
+        (0.14, 0.8, p.SKY),
+    ]
     roll[0] += (p.BLUE,)
     m.lathe(p.SKY, (-0.41, 0, 0.87), [(0, 0), *roll, (0, 0.82)], SIDEWAYS, sides=8)
 
@@ -151,7 +215,16 @@ def bush(m):
 
 def boiler(m):
     """A cauldron of soup."""
-    pot = [(0, 0.05), (0.24, 0.07), (0.39, 0.2), (0.43, 0.36), (0.36, 0.55, p.STEEL), (0.41, 0.6), (0.38, 0.65), (0.32, 0.62)]
+    pot = [
+        (0, 0.05),
+        (0.24, 0.07),
+        (0.39, 0.2),
+        (0.43, 0.36),
+        (0.36, 0.55, p.STEEL),
+        (0.41, 0.6),
+        (0.38, 0.65),
+        (0.32, 0.62),
+    ]
     m.lathe((p.INK, p.SLATE), ORIGIN, pot + [(0.32, 0.57, p.AMBER), (0, 0.57)], sides=14)
     m.tube(p.STEEL, [(x, z * 0.45, z + 0.55) for x, _, z in arc(0.42, 0, 180, 7, 0.36)], 0.025, sides=4)
     m.tube(p.TAN, [(0.08, -0.05, 0.55), (0.3, -0.24, 0.88)], [0.025, 0.04], sides=5)
@@ -164,7 +237,12 @@ def fridge(m):
     """A cool box."""
     m.box((p.BLUE, p.SKY), (0, 0, 0.27), (0.84, 0.6, 0.54), 0.07, steps=2)
     m.box(p.WHITE, (0, 0, 0.58), (0.89, 0.65, 0.16), 0.06, steps=2)
-    m.tube(p.RED, [(-0.45, 0, 0.45), (-0.45, 0, 0.74), (-0.36, 0, 0.83), (0.36, 0, 0.83), (0.45, 0, 0.74), (0.45, 0, 0.45)], 0.036, sides=5)
+    m.tube(
+        p.RED,
+        [(-0.45, 0, 0.45), (-0.45, 0, 0.74), (-0.36, 0, 0.83), (0.36, 0, 0.83), (0.45, 0, 0.74), (0.45, 0, 0.45)],
+        0.036,
+        sides=5,
+    )
     for _ in m.around(2):
         m.box(p.RED, (0, -0.32, 0.51), (0.14, 0.05, 0.13), 0.02)
         m.decal(p.WHITE, (0, -0.304, 0.25), star(0.16, 0.35, 6))
@@ -188,7 +266,10 @@ def basket(m):
         m.lathe(p.TAN, ORIGIN, weave + [(0.41, 0.48), (0.36, 0.52), (0, 0.5)], sides=14)
     for column in range(4):
         for row in range(4):
-            corners = [(x * 0.15 - 0.3, y * 0.15 - 0.3) for x, y in ((column, row), (column + 1, row), (column + 1, row + 1), (column, row + 1))]
+            corners = [
+                (x * 0.15 - 0.3, y * 0.15 - 0.3)
+                for x, y in ((column, row), (column + 1, row), (column + 1, row + 1), (column, row + 1))
+            ]
             points = [(x, y, 0.61 - 0.75 * (x * x + y * y)) for x, y in corners]
             with m.at(turn=(0, 0, 45)):
                 m.add(points, [(range(4), (p.WHITE, p.CORAL, p.RED)[column % 2 + row % 2])])
@@ -208,8 +289,18 @@ def stone(m):
 
 
 def stump(m):
-    m.lathe((p.BARK, p.WOOD), ORIGIN, [(0, 0), (0.42, 0), (0.36, 0.18), (0.35, 0.56), (0.31, 0.62)], sides=16, ripple=0.04)
-    rings = [(0.31, 0.6), (0.3, 0.63), (0.22, 0.632, p.TAN), (0.19, 0.633, p.STRAW), (0.11, 0.634, p.TAN), (0.08, 0.635, p.STRAW), (0, 0.636)]
+    m.lathe(
+        (p.BARK, p.WOOD), ORIGIN, [(0, 0), (0.42, 0), (0.36, 0.18), (0.35, 0.56), (0.31, 0.62)], sides=16, ripple=0.04
+    )
+    rings = [
+        (0.31, 0.6),
+        (0.3, 0.63),
+        (0.22, 0.632, p.TAN),
+        (0.19, 0.633, p.STRAW),
+        (0.11, 0.634, p.TAN),
+        (0.08, 0.635, p.STRAW),
+        (0, 0.636),
+    ]
     m.lathe(p.STRAW, ORIGIN, rings, sides=12)
     for _ in m.around(5, 20):
         m.tube(p.BARK, [(0, -0.27, 0.24), (0, -0.4, 0.08), (0, -0.49, 0.04)], [0.09, 0.085, 0.04], sides=5)
@@ -226,13 +317,29 @@ def hive(m):
     m.lathe(p.AMBER, ORIGIN, coils + [(0.1, 0.8, p.YELLOW), (0, 0.83)], sides=12)
     m.ball(p.SOIL, (0, -0.385, 0.24), (0.12, 0.06, 0.13), sides=8)
     with m.at((0.12, -0.17, 0.8), (0, 0, 30)):
-        m.lathe(p.INK, (-0.1, 0, 0), [(0, 0), (0.06, 0.04, p.WHITE), (0.07, 0.09, p.INK), (0.07, 0.13, p.YELLOW), (0.05, 0.18), (0, 0.2)], SIDEWAYS, 6)
+        m.lathe(
+            p.INK,
+            (-0.1, 0, 0),
+            [(0, 0), (0.06, 0.04, p.WHITE), (0.07, 0.09, p.INK), (0.07, 0.13, p.YELLOW), (0.05, 0.18), (0, 0.2)],
+            SIDEWAYS,
+            6,
+        )
         for lean in (-40, 40):
             m.leaf(p.ICE, (0, 0, 0.04), 0.14, 0.05, (lean, 0, 0), 0)
 
 
 def barrel(m):
-    staves = [(0, 0), (0.3, 0), (0.37, 0.2), (0.39, 0.42), (0.37, 0.64), (0.31, 0.84), (0.27, 0.84), (0.26, 0.79, p.TAN), (0, 0.79)]
+    staves = [
+        (0, 0),
+        (0.3, 0),
+        (0.37, 0.2),
+        (0.39, 0.42),
+        (0.37, 0.64),
+        (0.31, 0.84),
+        (0.27, 0.84),
+        (0.26, 0.79, p.TAN),
+        (0, 0.79),
+    ]
     m.lathe(p.WOOD, ORIGIN, staves, sides=20, ripple=0.015)
     for z, low, high in ((0.13, 0.365, 0.39), (0.62, 0.39, 0.365)):
         m.lathe(p.SLATE, (0, 0, z), [(0.33, -0.01), (low, 0), (high, 0.09), (0.33, 0.1)], sides=14)

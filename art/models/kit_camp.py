@@ -12,20 +12,32 @@ def wall_logs(m):
     for index in range(5):
         height = 1.02 + 0.09 * (index * 3 % 4) / 2
         bark = (p.BARK, p.WOOD) if index % 2 else (p.WOOD, p.TAN)
-        m.lathe(bark, (index * 0.4 - 0.8, 0, 0), [(0.23, 0), (0.22, height - 0.1, p.STRAW), (0, height + 0.06)], sides=6)
+        m.lathe(
+            bark, (index * 0.4 - 0.8, 0, 0), [(0.23, 0), (0.22, height - 0.1, p.STRAW), (0, height + 0.06)], sides=6
+        )
 
 
 @KIT.decoration
 def wall_hedge(m):
     for x, height in ((-0.5, 1.12), (0.5, 1.02)):
         with m.at((x, 0, 0), scale=(1.9, 1, 1)):
-            m.lathe((p.PINE, "62C95E"), ORIGIN, [(0.3, 0), (0.37, height * 0.55), (0.27, height * 0.9), (0, height)], sides=8)
+            m.lathe(
+                (p.PINE, "62C95E"),
+                ORIGIN,
+                [(0.3, 0), (0.37, height * 0.55), (0.27, height * 0.9), (0, height)],
+                sides=8,
+            )
     blossom(m, p.WHITE, (-0.45, 0.03, 1.13), 0.11)
 
 
 @KIT.decoration
 def post(m):
-    m.lathe((p.BARK, p.WOOD), ORIGIN, [(0.36, 0), (0.32, 0.95, p.CREAM), (0.32, 1.1, p.WOOD), (0.31, 1.3, p.STRAW), (0.24, 1.36), (0, 1.36)], sides=7)
+    m.lathe(
+        (p.BARK, p.WOOD),
+        ORIGIN,
+        [(0.36, 0), (0.32, 0.95, p.CREAM), (0.32, 1.1, p.WOOD), (0.31, 1.3, p.STRAW), (0.24, 1.36), (0, 1.36)],
+        sides=7,
+    )
 
 
 def ridge_tent(m, cloth):
@@ -46,7 +58,11 @@ KIT.add("blue_tent", lambda m: ridge_tent(m, p.BLUE), True)
 def bell_tent(m):
     m.lathe(p.CREAM, ORIGIN, [(1.5, 0), (1.42, 0.8)], sides=12)
     for index in m.around(12):
-        seams = [(r * cos(a), r * sin(a), z) for r, z in ((1.58, 0.62), (1.56, 0.82), (0.65, 1.45), (0, 2.2)) for a in (0, 30)]
+        seams = [
+            (r * cos(a), r * sin(a), z)
+            for r, z in ((1.58, 0.62), (1.56, 0.82), (0.65, 1.45), (0, 2.2))
+            for a in (0, 30)
+        ]
         m.add(seams, [((i, i + 1, i + 3, i + 2), (p.YELLOW, p.CREAM)[index % 2]) for i in (0, 2, 4)])
     m.slab(p.INK, (0, -1.47, 0), [(-0.4, 0), (0.4, 0), (0.25, 0.62), (-0.25, 0.62)], 0.1, puff=1)
     m.tube(p.WOOD, [(0, 0, 2.1), (0, 0, 2.75)], 0.035, sides=4)
@@ -99,7 +115,13 @@ def blanket(m):
 @KIT.solid
 def canoe(m):
     hull(m, p.RED, p.WOOD, 3.6, 1.0)
-    m.tube(p.STRAW, [(-0.7, -0.4, 0.55), (0.3, 0.15, 0.55), (0.45, 0.23, 0.55), (0.8, 0.42, 0.55)], [0.03, 0.03, 0.12, 0.1], sides=4, flat=0.4)
+    m.tube(
+        p.STRAW,
+        [(-0.7, -0.4, 0.55), (0.3, 0.15, 0.55), (0.45, 0.23, 0.55), (0.8, 0.42, 0.55)],
+        [0.03, 0.03, 0.12, 0.1],
+        sides=4,
+        flat=0.4,
+    )
 
 
 @KIT.decoration
@@ -128,14 +150,28 @@ def caravan(m):
 def woodpile(m):
     for row, count in enumerate((4, 3, 2)):
         for index in range(count):
-            log(m, ((index - (count - 1) / 2) * 0.44, 0, 0.21 + row * 0.36), 1.2 + 0.1 * (index % 2), 0.23, 90, p.WOOD if index % 2 else p.BARK)
+            log(
+                m,
+                ((index - (count - 1) / 2) * 0.44, 0, 0.21 + row * 0.36),
+                1.2 + 0.1 * (index % 2),
+                0.23,
+                90,
+                p.WOOD if index % 2 else p.BARK,
+            )
 
 
 @KIT.standing_on(0.4, 0.4)
 def signpost(m):
     m.cylinder(p.BARK, ORIGIN, 0.1, 1.9, sides=5)
     for z, yaw, colour in ((1.62, 10, p.YELLOW), (1.2, 165, p.TEAL)):
-        m.slab(colour, (0, 0, z), [(-0.4, -0.15), (0.5, -0.15), (0.72, 0), (0.5, 0.15), (-0.4, 0.15)], 0.23, (90, 0, yaw), puff=1)
+        m.slab(
+            colour,
+            (0, 0, z),
+            [(-0.4, -0.15), (0.5, -0.15), (0.72, 0), (0.5, 0.15), (-0.4, 0.15)],
+            0.23,
+            (90, 0, yaw),
+            puff=1,
+        )
 
 
 @KIT.solid
@@ -143,7 +179,11 @@ def hammock(m):
     for _ in m.both_sides():
         m.tube(p.BARK, [(1.55, 0, 0), (1.65, 0, 1.4)], 0.1, sides=5)
     for stripe in range(5):
-        points = [(1.6 * t, (stripe + edge - 2.5) * 0.22 * (1 - t * t), 0.5 + 0.7 * t * t + 0.03 * abs(stripe + edge - 2.5)) for t in (-1, -0.7, -0.3, 0.3, 0.7, 1) for edge in (0, 1)]
+        points = [
+            (1.6 * t, (stripe + edge - 2.5) * 0.22 * (1 - t * t), 0.5 + 0.7 * t * t + 0.03 * abs(stripe + edge - 2.5))
+            for t in (-1, -0.7, -0.3, 0.3, 0.7, 1)
+            for edge in (0, 1)
+        ]
         m.add(points, [((i, i + 2, i + 3, i + 1), (p.ORANGE, p.CREAM)[stripe % 2]) for i in range(0, 10, 2)])
     m.box(p.TEAL, (0.75, 0, 0.78), (0.4, 0.5, 0.16), 0.07, (0, -25, 0))
 
@@ -161,7 +201,12 @@ def bunting(m):
 @KIT.decoration
 def jetty(m):
     for index in range(8):
-        m.box((p.TAN, p.lighter(p.WOOD, 0.15))[index % 2], (index * 0.5 - 1.75, 0, 0.2), (0.46, 1.5 + 0.08 * (index % 3), 0.08), 0)
+        m.box(
+            (p.TAN, p.lighter(p.WOOD, 0.15))[index % 2],
+            (index * 0.5 - 1.75, 0, 0.2),
+            (0.46, 1.5 + 0.08 * (index % 3), 0.08),
+            0,
+        )
     for _ in m.corners(1.7, 0.78):
         m.cylinder(p.BARK, ORIGIN, 0.12, 0.6, sides=6, lid=p.STRAW)
     m.ring(p.RED, (1.1, 0, 0.32), 0.3, 0.1, sides=8, round_sides=4)

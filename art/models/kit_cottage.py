@@ -43,7 +43,16 @@ KIT.add("armchair", lambda m: settee(m, p.PINK, 1), True)
 
 @KIT.standing_on(2.3, 2.3)
 def tea_table(m):
-    cloth = [(0.4, 0), (0.12, 0.15), (0.12, 0.6, p.RED), (0.98, 0.6), (0.97, 0.68, p.CREAM), (0.9, 0.8), (0.5, 0.8, p.BLUSH), (0, 0.8)]
+    cloth = [
+        (0.4, 0),
+        (0.12, 0.15),
+        (0.12, 0.6, p.RED),
+        (0.98, 0.6),
+        (0.97, 0.68, p.CREAM),
+        (0.9, 0.8),
+        (0.5, 0.8, p.BLUSH),
+        (0, 0.8),
+    ]
     m.lathe(p.WOOD, ORIGIN, cloth, sides=14)
     m.ball(p.TEAL, (0, 0, 0.97), (0.22, 0.22, 0.19), sides=8)
     m.tube(p.TEAL, [(0.15, 0, 0.94), (0.35, 0, 1.1)], [0.06, 0.035], sides=4)
@@ -94,14 +103,26 @@ def bed(m):
     for x, y in ((-0.4, 0), (0.4, 0), (0, -0.4), (-0.4, -0.8), (0.4, -0.8)):
         m.decal(p.BUTTER, (x, y, 0.657), star(0.17), FLAT)
     for y, height in ((1.25, 0.85), (-1.25, 0.45)):
-        m.slab(p.WOOD, (0, y, 0), [(-0.88, 0), (0.88, 0)] + [(x, z + height) for x, _, z in arc(0.88, 0, 180, 6, 0.35)], 0.14, puff=1)
+        m.slab(
+            p.WOOD,
+            (0, y, 0),
+            [(-0.88, 0), (0.88, 0)] + [(x, z + height) for x, _, z in arc(0.88, 0, 180, 6, 0.35)],
+            0.14,
+            puff=1,
+        )
 
 
 def cupboard(m, colour, width, height, depth, doors):
     m.box(colour, (0, 0, height / 2), (width, depth, height), 0.05)
     for door in range(doors):
         x = (door + 0.5) * width / doors - width / 2
-        m.slab(p.lighter(colour, 0.3), (x, -depth / 2, height * 0.52), rectangle(width / doors - 0.16, height * 0.72), 0.06, puff=1)
+        m.slab(
+            p.lighter(colour, 0.3),
+            (x, -depth / 2, height * 0.52),
+            rectangle(width / doors - 0.16, height * 0.72),
+            0.06,
+            puff=1,
+        )
         m.cone(p.GOLD, (x + 0.2 * (-1) ** door, -depth / 2 - 0.03, height * 0.6), 0.055, 0.07, FACING, sides=5)
 
 
@@ -142,7 +163,21 @@ def stove(m):
 def bathtub(m):
     legs(m, p.GOLD, 0.7, 0.32, 0.2, 0.1)
     with m.at(scale=(1.9, 1, 1)):
-        m.lathe(p.WHITE, ORIGIN, [(0.4, 0.12), (0.55, 0.35), (0.56, 0.66), (0.63, 0.7), (0.6, 0.77), (0.5, 0.75), (0.48, 0.6, p.ICE), (0, 0.6)], sides=14)
+        m.lathe(
+            p.WHITE,
+            ORIGIN,
+            [
+                (0.4, 0.12),
+                (0.55, 0.35),
+                (0.56, 0.66),
+                (0.63, 0.7),
+                (0.6, 0.77),
+                (0.5, 0.75),
+                (0.48, 0.6, p.ICE),
+                (0, 0.6),
+            ],
+            sides=14,
+        )
     m.tube(p.GOLD, [(1.1, 0, 0.7), (1.1, 0, 1.15), (0.9, 0, 1.22), (0.78, 0, 1.05)], 0.05, sides=5)
     for x, y, size in ((-0.6, 0.1, 0.22), (-0.35, -0.12, 0.17), (-0.3, 0.2, 0.14), (0.4, -0.1, 0.13)):
         m.ball(p.WHITE, (x, y, 0.66), size, sides=6)
@@ -165,7 +200,12 @@ def piano(m):
 def floor_lamp(m):
     m.lathe(p.WOOD, ORIGIN, [(0.28, 0), (0.24, 0.07), (0.045, 0.14), (0.04, 1.5)], sides=7)
     with m.glowing():
-        m.lathe(p.ORANGE, (0, 0, 1.35), [(0.46, 0), (0.43, 0.07, (p.YELLOW, p.BUTTER)), (0.24, 0.52, p.WHITE), (0, 0.45)], sides=10)
+        m.lathe(
+            p.ORANGE,
+            (0, 0, 1.35),
+            [(0.46, 0), (0.43, 0.07, (p.YELLOW, p.BUTTER)), (0.24, 0.52, p.WHITE), (0, 0.45)],
+            sides=10,
+        )
 
 
 @KIT.solid
@@ -174,7 +214,11 @@ def clock(m):
     m.box(p.BARK, (0, 0, 0.13), (0.8, 0.62, 0.26), 0.05)
     m.slab(p.BARK, (0, 0, 1.35), [(-0.4, 0), (0.4, 0)] + [(x, z + 0.4) for x, _, z in arc(0.4, 0, 180, 6)], 0.6, puff=1)
     m.cylinder(p.GOLD, (0, -0.3, 1.74), 0.31, 0.03, FACING, sides=12, bevel=0.04, lid=p.CREAM)
-    m.decal(p.INK, (0, -0.34, 1.74), [(-0.025, -0.025), (0.15, -0.025), (0.15, 0.025), (0.025, 0.025), (0.025, 0.22), (-0.025, 0.22)])
+    m.decal(
+        p.INK,
+        (0, -0.34, 1.74),
+        [(-0.025, -0.025), (0.15, -0.025), (0.15, 0.025), (0.025, 0.025), (0.025, 0.22), (-0.025, 0.22)],
+    )
     m.decal(p.SOIL, (0, -0.256, 0.82), rectangle(0.36, 0.85, 0.1))
     m.decal(p.GOLD, (0.03, -0.263, 0.62), circle(0.12, 8))
 
@@ -197,7 +241,13 @@ def toy_train(m):
     for x, colour in ((-0.95, p.RED), (0, p.YELLOW), (0.95, p.LEAF)):
         m.box(colour, (x, 0, 0.33), (0.85, 0.55, 0.38), 0.06)
         for along in (-0.24, 0.24):
-            m.lathe(p.CREAM, (x + along, 0.32, 0.15), [(0, 0), (0.15, 0, p.NAVY), (0.15, 0.64, p.CREAM), (0, 0.64)], FACING, sides=7)
+            m.lathe(
+                p.CREAM,
+                (x + along, 0.32, 0.15),
+                [(0, 0), (0.15, 0, p.NAVY), (0.15, 0.64, p.CREAM), (0, 0.64)],
+                FACING,
+                sides=7,
+            )
     m.box(p.BLUE, (-0.73, 0, 0.68), (0.42, 0.58, 0.4), 0.06)
     m.cylinder(p.NAVY, (-1.17, 0, 0.5), 0.08, 0.32, sides=6, top=0.15)
     m.ball(p.PINK, (0, 0, 0.6), 0.22, sides=7)
@@ -210,7 +260,9 @@ def round_rug(m):
 
 @KIT.decoration
 def rose_rug(m):
-    scallops = [(x * (1 - 0.06 * (i % 3 == 0)), y * (1 - 0.06 * (i % 3 == 0))) for i, (x, y) in enumerate(circle(1.7, 36))]
+    scallops = [
+        (x * (1 - 0.06 * (i % 3 == 0)), y * (1 - 0.06 * (i % 3 == 0))) for i, (x, y) in enumerate(circle(1.7, 36))
+    ]
     rug(m, [scallops, circle(1.35, 36), circle(1.2, 36)], [p.PINK, p.CREAM, p.BLUSH])
     blossom(m, p.CREAM, (0, 0, 0.027), 0.75)
 

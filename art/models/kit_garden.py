@@ -76,7 +76,11 @@ def lily_pads(m):
 
 @KIT.solid
 def boulders(m):
-    for at, size, yaw in (((0, 0, 0.45), (1.7, 1.3, 1.3), 0), ((1.0, -0.2, 0.22), (0.9, 0.8, 0.7), 30), ((-0.85, -0.3, 0.1), (0.6, 0.6, 0.45), 50)):
+    for at, size, yaw in (
+        ((0, 0, 0.45), (1.7, 1.3, 1.3), 0),
+        ((1.0, -0.2, 0.22), (0.9, 0.8, 0.7), 30),
+        ((-0.85, -0.3, 0.1), (0.6, 0.6, 0.45), 50),
+    ):
         m.box((p.darker(p.STONE), p.lighter(p.STONE)), at, size, min(size) * 0.3, (4, 6, yaw))
 
 
@@ -107,7 +111,13 @@ def vegetable_bed(m):
     m.box(p.WOOD, (0, 0, 0.12), (3, 1.7, 0.3), 0.05)
     m.box(p.SOIL, (0, 0, 0.2), (2.75, 1.45, 0.2), 0.05)
     for x in (-0.9, 0, 0.9):
-        m.lathe((p.CLAY, p.ORANGE), (x, 0.3, 0.45), [(0.32 * sin(a), -0.24 * cos(a)) for a in (40, 90, 140, 180)], sides=10, ripple=0.07)
+        m.lathe(
+            (p.CLAY, p.ORANGE),
+            (x, 0.3, 0.45),
+            [(0.32 * sin(a), -0.24 * cos(a)) for a in (40, 90, 140, 180)],
+            sides=10,
+            ripple=0.07,
+        )
         blade(m, p.PINE, (x, 0.3, 0.65), 0.18, 0.06)
         m.ball((p.GREEN, p.LIME), (x, -0.38, 0.36), (0.26, 0.24, 0.18), sides=6)
 
@@ -120,7 +130,9 @@ def shed(m):
 @KIT.decoration
 def stepping_stones(m):
     for x, y, size in ((-0.7, 0.08, 0.3), (0, -0.1, 0.34), (0.7, 0.06, 0.28)):
-        m.cylinder(p.STONE, (x, y, 0), size, 0.045, (0, 0, x * 90), sides=7, top=size * 0.9, lid=p.lighter(p.STONE, 0.55))
+        m.cylinder(
+            p.STONE, (x, y, 0), size, 0.045, (0, 0, x * 90), sides=7, top=size * 0.9, lid=p.lighter(p.STONE, 0.55)
+        )
 
 
 @KIT.decoration

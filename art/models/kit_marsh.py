@@ -13,7 +13,13 @@ RUIN = ("6C66A0", "B3ABDD")
 def wall_reeds(m):
     for index in range(5):
         x, height = index * 0.4 - 0.8, 1.0 + 0.08 * (index * 2 % 3)
-        m.lathe(("8C8A55", p.STRAW), (x, 0, 0), [(0.26, 0), (0.19, 0.55), (0.27, height - 0.1), (0, height + 0.05)], (0, 0, index * 25), sides=5)
+        m.lathe(
+            ("8C8A55", p.STRAW),
+            (x, 0, 0),
+            [(0.26, 0), (0.19, 0.55), (0.27, height - 0.1), (0, height + 0.05)],
+            (0, 0, index * 25),
+            sides=5,
+        )
     m.box(p.PLUM, (0, 0, 0.55), (2, 0.42, 0.09), 0)
 
 
@@ -37,7 +43,13 @@ def willow(m):
     m.lathe((p.SOIL, p.PLUM), ORIGIN, [(0.55, 0), (0.28, 0.45), (0.25, 2.2)], sides=6)
     m.ball(MOSS, (0, 0, 2.65), (1.25, 1.25, 0.8), sides=9, rings=4)
     for index in m.around(7):
-        m.lathe(MOSS, (0, -1.05, 0.9 + 0.25 * (index % 2)), [(0, 0), (0.42, 0.95), (0.38, 1.55), (0, 1.9)], (-8, 0, 0), sides=5)
+        m.lathe(
+            MOSS,
+            (0, -1.05, 0.9 + 0.25 * (index % 2)),
+            [(0, 0), (0.42, 0.95), (0.38, 1.55), (0, 1.9)],
+            (-8, 0, 0),
+            sides=5,
+        )
 
 
 @KIT.standing_on(0.8, 0.8)
@@ -69,7 +81,17 @@ def rowing_boat(m):
 
 @KIT.solid
 def hollow_log(m):
-    bore = [(0, -1.0), (0.36, -1.1), (0.4, -1.4, p.TAN), (0.54, -1.38, p.BARK), (0.58, 0), (0.54, 1.38, p.TAN), (0.4, 1.4, p.INK), (0.36, 1.1), (0, 1.0)]
+    bore = [
+        (0, -1.0),
+        (0.36, -1.1),
+        (0.4, -1.4, p.TAN),
+        (0.54, -1.38, p.BARK),
+        (0.58, 0),
+        (0.54, 1.38, p.TAN),
+        (0.4, 1.4, p.INK),
+        (0.36, 1.1),
+        (0, 1.0),
+    ]
     m.lathe(p.INK, (0, 0, 0.48), bore, SIDEWAYS, sides=9)
     for x, size in ((-0.5, 0.55), (0.35, 0.36)):
         m.ball(MOSS, (x, 0, 0.97), (size, 0.36, 0.15), sides=7, rings=3)
@@ -88,7 +110,12 @@ def standing_stones(m):
 
 @KIT.standing_on(0.4, 0.4)
 def crook_lantern(m):
-    m.tube(p.SOIL, [(0, 0, 0), (0.05, 0, 1.0), (0, 0, 1.8), (0, -0.25, 2.1), (0, -0.6, 2.0)], [0.11, 0.07, 0.06, 0.05, 0.03], sides=5)
+    m.tube(
+        p.SOIL,
+        [(0, 0, 0), (0.05, 0, 1.0), (0, 0, 1.8), (0, -0.25, 2.1), (0, -0.6, 2.0)],
+        [0.11, 0.07, 0.06, 0.05, 0.03],
+        sides=5,
+    )
     lantern(m, (0, -0.6, 1.48))
 
 
@@ -132,7 +159,12 @@ def pool(m):
 
 @KIT.standing_on(1.7, 1.6)
 def well(m):
-    m.lathe(RUIN, ORIGIN, [(0.8, 0), (0.78, 0.6), (0.86, 0.64), (0.82, 0.8), (0.6, 0.8, p.NAVY), (0.56, 0.5), (0, 0.5)], sides=10)
+    m.lathe(
+        RUIN,
+        ORIGIN,
+        [(0.8, 0), (0.78, 0.6), (0.86, 0.64), (0.82, 0.8), (0.6, 0.8, p.NAVY), (0.56, 0.5), (0, 0.5)],
+        sides=10,
+    )
     log(m, (0, 0, 1.3), 1.5, 0.09)
     for _ in m.both_sides():
         m.box(p.BARK, (0.72, 0, 1.25), (0.13, 0.13, 1.1), 0)
@@ -155,7 +187,13 @@ def net_rack(m):
 
 @KIT.standing_on(2.0, 2.0)
 def nest(m):
-    m.lathe((p.BARK, p.TAN), ORIGIN, [(0.8, 0), (1.1, 0.35), (0.98, 0.62), (0.72, 0.55, p.STRAW), (0, 0.3)], sides=12, ripple=0.05)
+    m.lathe(
+        (p.BARK, p.TAN),
+        ORIGIN,
+        [(0.8, 0), (1.1, 0.35), (0.98, 0.62), (0.72, 0.55, p.STRAW), (0, 0.3)],
+        sides=12,
+        ripple=0.05,
+    )
     for _ in m.around(7):
         m.tube(p.WOOD, [(-0.6, 0.98, 0.35), (0.6, 0.95, 0.66)], 0.04, sides=3)
     for _ in m.around(3):
@@ -180,7 +218,12 @@ def footbridge(m):
     for index, (x, _, z) in enumerate(span):
         m.box((p.WOOD, p.TAN)[index % 2], (x, 0, z - 0.15), (0.55, 1.3, 0.08), 0, (0, x * 13, 0))
     for y in (-0.62, 0.62):
-        m.tube(p.BERRY, [(span[0][0], y, 0)] + [(x, y, z + 0.4) for x, _, z in span[::2]] + [(span[-1][0], y, 0)], 0.06, sides=4)
+        m.tube(
+            p.BERRY,
+            [(span[0][0], y, 0)] + [(x, y, z + 0.4) for x, _, z in span[::2]] + [(span[-1][0], y, 0)],
+            0.06,
+            sides=4,
+        )
 
 
 if __name__ == "__main__":

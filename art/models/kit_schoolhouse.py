@@ -101,7 +101,9 @@ def easel(m):
         m.box(p.WHITE, ORIGIN, (1.2, 0.07, 0.95), 0.025)
         m.box(p.TAN, (0, -0.05, -0.52), (1.3, 0.2, 0.07), 0)
         for index, colour in enumerate((p.RED, p.YELLOW, p.TEAL, p.WHITE)):
-            m.decal(colour, (0, -0.042 - index * 0.005, -0.28), [(x, z) for x, _, z in arc(0.5 - index * 0.1, 0, 180, 8)])
+            m.decal(
+                colour, (0, -0.042 - index * 0.005, -0.28), [(x, z) for x, _, z in arc(0.5 - index * 0.1, 0, 180, 8)]
+            )
 
 
 @KIT.solid
@@ -147,7 +149,12 @@ def gym_mats(m):
 
 @KIT.solid
 def goal(m):
-    m.tube(p.WHITE, [(-1.3, -0.4, 0), (-1.3, -0.4, 1.3), (-1.2, -0.4, 1.4), (1.2, -0.4, 1.4), (1.3, -0.4, 1.3), (1.3, -0.4, 0)], 0.07, sides=5)
+    m.tube(
+        p.WHITE,
+        [(-1.3, -0.4, 0), (-1.3, -0.4, 1.3), (-1.2, -0.4, 1.4), (1.2, -0.4, 1.4), (1.3, -0.4, 1.3), (1.3, -0.4, 0)],
+        0.07,
+        sides=5,
+    )
     for index in range(7):
         x = index * 0.42 - 1.26
         m.tube(p.CORAL, [(x, -0.4, 1.38), (x, 0.1, 1.15), (x, 0.5, 0)], 0.022, sides=3)
@@ -206,7 +213,11 @@ def hopscotch(m):
 
 @KIT.decoration
 def rainbow_rug(m):
-    rug(m, [circle(2 - 0.27 * i, 28) for i in range(5)], [p.lighter(c, 0.2) for c in (p.RED, p.AMBER, p.LEAF, p.BLUE)] + [p.CREAM])
+    rug(
+        m,
+        [circle(2 - 0.27 * i, 28) for i in range(5)],
+        [p.lighter(c, 0.2) for c in (p.RED, p.AMBER, p.LEAF, p.BLUE)] + [p.CREAM],
+    )
     with m.glowing():
         m.decal(p.YELLOW, (0, 0, 0.027), star(0.7), FLAT)
 

@@ -21,7 +21,9 @@ ISLANDS = {
 if __name__ == "__main__":
     for name, (turf, contents) in ISLANDS.items():
         island = Mesh()
-        island.lathe(p.BARK, ORIGIN, [(0, -0.6), (2.0, -0.55), (2.25, -0.25, turf), (2.35, -0.15), (2.25, 0), (0, 0)], sides=24)
+        island.lathe(
+            p.BARK, ORIGIN, [(0, -0.6), (2.0, -0.55), (2.25, -0.25, turf), (2.35, -0.15), (2.25, 0), (0, 0)], sides=24
+        )
         for piece, x, y, scale in contents:
             island.include(built(OTHERS.get(piece) or PIECES[piece].draw), (x, y, 0), scale=scale)
         save_icon(f"level_{name}", [island], yaw=25, pitch=22)

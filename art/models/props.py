@@ -12,19 +12,25 @@ CAMERA_HEIGHT = 1.7
 def coin(m):
     with m.at((0, 0, COIN_HEIGHT)), m.glowing():
         for _ in m.around(2):
-            m.lathe(p.AMBER, ORIGIN, [(0.28, 0), (0.265, 0.045, p.YELLOW), (0.21, 0.045, p.ORANGE), (0.2, 0.025, p.GOLD), (0, 0.025)], FACING)
+            m.lathe(
+                "D9781E",
+                ORIGIN,
+                [(0.3, 0), (0.265, 0.045, p.YELLOW), (0.21, 0.045, p.ORANGE), (0.2, 0.025, p.GOLD), (0, 0.025)],
+                FACING,
+            )
             m.decal(p.BUTTER, (0, -0.032, 0), star(0.16))
 
 
 def key(m):
     """A golden key, tipped back so that it reads from above."""
-    with m.at((0, 0, 0.3), (-30, 35, 0)), m.glowing():
+    with m.at((0, 0, 0.3), (-30, 35, 0), 1.3), m.glowing():
         m.ring(p.GOLD, (0, 0, 0.28), 0.17, 0.07, FACING, sides=14, round_sides=6)
         m.slab(p.PINK, (0, 0, 0.29), heart(0.125), 0.12, puff=0.55)
         m.tube((p.AMBER, p.GOLD), [(0, 0, -0.42), (0, 0, 0.1)], 0.06, sides=8)
         m.ring(p.YELLOW, (0, 0, 0.02), 0.06, 0.04, sides=8)
         for z, length in ((-0.36, 0.22), (-0.19, 0.17)):
             m.box(p.GOLD, (length / 2 + 0.02, 0, z), (length, 0.09, 0.11), 0.025)
+    m.outline(p.BERRY, 0.035)
 
 
 def decoy_horn(m):
@@ -57,7 +63,7 @@ def cage(m):
     m.lathe(p.SLATE, ORIGIN, [(0.76, 0), (0.76, 0.1), (0.68, 0.12), (0.64, 0.03, p.STRAW), (0, 0.03)], sides=16)
     m.ring(p.SLATE, (0, 0, 1.3), 0.66, 0.045, sides=16, round_sides=4)
     for _ in m.around(10, 18):
-        m.tube(p.STEEL, [(0, -0.69, 0.1), (0, -0.74, 0.7), (0, -0.66, 1.33)], 0.026, sides=4)
+        m.tube(p.STEEL, [(0, -0.69, 0.1), (0, -0.74, 0.7), (0, -0.66, 1.33)], 0.034, sides=4)
         m.ball(p.GOLD, (0, -0.66, 1.39), 0.055, sides=5, rings=3)
     m.box(p.GOLD, (0, -0.78, 0.25), (0.28, 0.11, 0.23), 0.04)
     m.tube(p.SILVER, [(x, -0.78, z + 0.35) for x, _, z in arc(0.085, 0, 180, 4, 0.13)], 0.025, sides=4)
@@ -69,7 +75,19 @@ def delivery_zone(m):
     with m.glowing():
         mat = [(1.4, 0), (1.36, 0.06), (1.22, 0.06, p.LEAF), (1.2, 0.05), (0.9, 0.05, p.LIME), (0, 0.05)]
         m.lathe(p.CREAM, ORIGIN, mat, sides=24)
-        house = [(-0.4, -0.5), (-0.13, -0.5), (-0.13, -0.1), (0.13, -0.1), (0.13, -0.5), (0.4, -0.5), (0.4, 0.05), (0.62, 0.05), (0, 0.62), (-0.62, 0.05), (-0.4, 0.05)]
+        house = [
+            (-0.4, -0.5),
+            (-0.13, -0.5),
+            (-0.13, -0.1),
+            (0.13, -0.1),
+            (0.13, -0.5),
+            (0.4, -0.5),
+            (0.4, 0.05),
+            (0.62, 0.05),
+            (0, 0.62),
+            (-0.62, 0.05),
+            (-0.4, 0.05),
+        ]
         m.decal(p.WHITE, (0, 0, 0.06), house, ORIGIN)
         for _ in m.around(12):
             m.cone(p.YELLOW, (0, -1.29, 0.055), 0.075, 0.08, sides=5)
@@ -94,7 +112,16 @@ def lens(m, at, barrel):
 
 def static_camera(m):
     """A bellows camera on a turned stand, round so that it can swivel as one piece."""
-    stand = [(0.36, 0), (0.34, 0.07), (0.1, 0.16, p.WOOD), (0.055, 0.3), (0.09, 0.7), (0.05, 0.85), (0.05, 1.4, p.GOLD), (0.15, 1.48)]
+    stand = [
+        (0.36, 0),
+        (0.34, 0.07),
+        (0.1, 0.16, p.WOOD),
+        (0.055, 0.3),
+        (0.09, 0.7),
+        (0.05, 0.85),
+        (0.05, 1.4, p.GOLD),
+        (0.15, 1.48),
+    ]
     m.lathe(p.BARK, ORIGIN, stand, sides=10)
     with m.at((0, 0, CAMERA_HEIGHT), (12, 0, 0)):
         m.box(p.BERRY, (0, 0.16, 0), (0.58, 0.32, 0.5), 0.06)
@@ -102,13 +129,17 @@ def static_camera(m):
             m.box((p.INK, p.SLATE), (0, -0.04 - index * 0.09, 0), (0.5 - index * 0.05, 0.1, 0.44 - index * 0.04), 0.04)
         lens(m, (0, -0.25, 0), p.GOLD)
         with m.glowing():
-            m.lathe(p.SILVER, (0.2, 0.22, 0.42), [(0, 0), (0.13, 0.04), (0.18, 0.13, p.BUTTER), (0, 0.1)], FACING, sides=10)
+            m.lathe(
+                p.SILVER, (0.2, 0.22, 0.42), [(0, 0), (0.13, 0.04), (0.18, 0.13, p.BUTTER), (0, 0.1)], FACING, sides=10
+            )
             m.ball(p.RED, (-0.16, 0.16, 0.27), 0.07, sides=6)
 
 
 def camping_camera(m):
     """A camera hidden in a bird box on a birch post."""
-    post = [(0.3, 0), (0.2, 0.12, p.CREAM)] + [(0.085, 0.14 + 0.3 * (i // 2) + 0.24 * (i % 2), (p.CREAM, p.SLATE)[i % 2]) for i in range(9)]
+    post = [(0.3, 0), (0.2, 0.12, p.CREAM)] + [
+        (0.085, 0.14 + 0.3 * (i // 2) + 0.24 * (i % 2), (p.CREAM, p.SLATE)[i % 2]) for i in range(9)
+    ]
     m.lathe(p.STONE, ORIGIN, post + [(0.085, 1.5)], sides=8)
     with m.at((0, 0, CAMERA_HEIGHT), (10, 0, 0)):
         m.slab(p.TAN, ORIGIN, [(-0.25, -0.26), (0.25, -0.26), (0.29, 0.14), (0, 0.38), (-0.29, 0.14)], 0.5, puff=1)
@@ -169,7 +200,10 @@ def chest_idle(pose, t):
 def chest_open(pose, t):
     rattle = held(t, 0, 0.8, 0.2)
     pose.turn("Chest", roll=6 * rattle * swing(t, 0.16))
-    pose.stretch("Chest", keys(t, (0.5, 0), (0.85, -0.25), (0.98, 0.22), (1.2, 0), (1.36, 0.05), (1.44, -0.14), (1.62, 0.04), (1.8, 0)))
+    pose.stretch(
+        "Chest",
+        keys(t, (0.5, 0), (0.85, -0.25), (0.98, 0.22), (1.2, 0), (1.36, 0.05), (1.44, -0.14), (1.62, 0.04), (1.8, 0)),
+    )
     pose.move("Chest", z=0.3 * leap(t, 0.92, 1.38))
     lid = keys(t, (0.9, 0), (1.1, 122), (1.3, 95), (1.5, 114), (1.75, 105))
     pose.turn("Lid", pitch=-lid - 7 * rattle * abs(swing(t, 0.2)))
@@ -203,5 +237,11 @@ if __name__ == "__main__":
         save_mesh(f"props/{draw.__name__}", built(draw, reach=0.15))
     coin_clips = [Clip("Idle", 2, coin_idle, True), Clip("Jump", 1.3, coin_jump)]
     Model(COIN).add_mesh("Mesh", built(coin), "Spinner").add_clips(coin_clips).save("props/coin")
-    chest = Model(CHEST).add_mesh("Base", built(chest_base, reach=0.15), "Chest").add_mesh("Top", built(chest_lid, reach=0.15), "Lid")
-    chest.add_clips([Clip("Idle", 2.4, chest_idle, True, rate=60), Clip("Open", 2, chest_open, rate=60)]).save("props/chest")
+    chest = (
+        Model(CHEST)
+        .add_mesh("Base", built(chest_base, reach=0.15), "Chest")
+        .add_mesh("Top", built(chest_lid, reach=0.15), "Lid")
+    )
+    chest.add_clips([Clip("Idle", 2.4, chest_idle, True, rate=60), Clip("Open", 2, chest_open, rate=60)]).save(
+        "props/chest"
+    )
