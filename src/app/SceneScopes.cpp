@@ -1,8 +1,11 @@
-#include "app/Prelude.h"
-#include "engine/assets/Fields.h"
 #include "framework/composition/SceneInstaller.h"
+#include "testmode/Currencies.h"
+#include "testmode/EntryPoints.h"
+#include "testmode/TestServices.h"
 
 namespace app {
+
+using namespace testmode;
 
 /// The scope of a screen's scene.
 class UISceneInstaller final : public SceneInstaller {
@@ -14,6 +17,23 @@ public:
 
 private:
     void Initialize() override { InjectHierarchy(GetContainer(), *_uiScreen); }
+
+    void TestModeInstall(ContainerBuilder& builder) override {
+        builder.Register<TestAppStateService>().As<IAppStateService>();
+        builder.Register<TestSettingsService>().As<ISettingsService>();
+        builder.Register<TestLevelController>().As<ILevelController>();
+        builder.Register<TestPaymentService>().As<IPaymentService>();
+        builder.Register<TestUiScreenEntryPoint>(Ref<IScreen>(_uiScreen->RequireComponent<IScreen>()));
+        RegisterTestScreenInitializers<TestHomeScreenInitializer, TestLevelsScreenInitializer, TestLoseScreenInitializer,
+                                       TestMainGameModeScreenInitializer, TestSecondGameModeScreenInitializer,
+                                       TestSettingsScreenInitializer, TestShopScreenInitializer,
+                                       TestWinScreenInitializer>(builder);
+    }
+
+    template <class... Initializers>
+    static void RegisterTestScreenInitializers(ContainerBuilder& builder) {
+        (builder.Register<Initializers>().template As<ITestScreenInitializer>(), ...);
+    }
 
     Ref<SceneObject> _uiScreen;
 };
@@ -28,10 +48,48 @@ public:
 
 private:
     void Initialize() override { InjectHierarchy(GetContainer(), *_popupContainer); }
+    void TestModeInstall(ContainerBuilder& builder) override {
+        builder.Register<TestAppStateService>().As<IAppStateService>();
+    }
 
     Ref<SceneObject> _popupContainer;
 };
 
-const DataTypes<UISceneInstaller, PopupSceneInstaller> kSceneScopes;
+/// The scope of a level that is a scene of its own.
+class GameSceneInstaller final : public SceneInstaller {
+public:
+    void Describe(Fields& fields) override {
+        SceneInstaller::Describe(fields);
+        fields.Required("levelContextContainer", _levelContextContainer);
+    }
+
+private:
+    void TestModeInstall(ContainerBuilder& builder) override {
+        builder.Register<TestGameEntryPoint>(_levelContextContainer);
+    }
+
+    Ref<ILevelContext> _levelContextContainer;
+};
+
+/// The scope of the loading screen's scene.
+class LoadingScreenSceneInstaller final : public SceneInstaller {
+public:
+    void Describe(Fields& fields) override {
+        SceneInstaller::Describe(fields);
+        fields.Required("loadingScreenView", _loadingScreenView);
+        fields("testLoadingTime", _testLoadingTime);
+    }
+
+private:
+    void TestModeInstall(ContainerBuilder& builder) override {
+        builder.Register<LoadingScreenService>().As<ILoadingScreenService>();
+        builder.Register<TestLoadingScreenEntryPoint>(_loadingScreenView, _testLoadingTime);
+    }
+
+    Ref<ILoadingScreenView> _loadingScreenView;
+    float _testLoadingTime = 2; // Seconds.
+};
+
+const DataTypes<UISceneInstaller, PopupSceneInstaller, GameSceneInstaller, LoadingScreenSceneInstaller> kSceneScopes;
 
 } // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace testmode {
+using namespace framework;
+}
