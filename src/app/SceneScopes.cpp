@@ -24,10 +24,10 @@ private:
         builder.Register<TestLevelController>().As<ILevelController>();
         builder.Register<TestPaymentService>().As<IPaymentService>();
         builder.Register<TestUiScreenEntryPoint>(Ref<IScreen>(_uiScreen->RequireComponent<IScreen>()));
-        RegisterTestScreenInitializers<TestHomeScreenInitializer, TestLevelsScreenInitializer, TestLoseScreenInitializer,
-                                       TestMainGameModeScreenInitializer, TestSecondGameModeScreenInitializer,
-                                       TestSettingsScreenInitializer, TestShopScreenInitializer,
-                                       TestWinScreenInitializer>(builder);
+        RegisterTestScreenInitializers<TestHomeScreenInitializer, TestLevelsScreenInitializer,
+                                       TestLoseScreenInitializer, TestMainGameModeScreenInitializer,
+                                       TestSecondGameModeScreenInitializer, TestSettingsScreenInitializer,
+                                       TestShopScreenInitializer, TestWinScreenInitializer>(builder);
     }
 
     template <class... Initializers>

@@ -42,7 +42,8 @@ private:
         ReactiveProperty<int>& balance = Balance(type);
         if (value < 0)
             throw Error("Value < 0");
-        balance.SetValue(static_cast<int>(std::clamp<std::int64_t>(balance.Value() + sign * value, INT32_MIN, INT32_MAX)));
+        balance.SetValue(
+            static_cast<int>(std::clamp<std::int64_t>(balance.Value() + sign * value, INT32_MIN, INT32_MAX)));
     }
 
     std::map<ECurrencyType, ReactiveProperty<int>> _currencies;

@@ -195,7 +195,8 @@ TEST_F(NavigationTest, ThePopupStateMovesOnWhenItsPopupIsClosed) {
     auto& app = Get<IAppStateService>();
     app.RegisterState(std::make_unique<AppStatePopup>());
     app.RegisterState(std::make_unique<AppStateBootstrap>());
-    Await(app.GoToStateAsync<AppStatePopup>([](auto& state) { state.template SetPopup<Note>().template SetNextState<AppStateBootstrap>(); }));
+    Await(app.GoToStateAsync<AppStatePopup>(
+        [](auto& state) { state.template SetPopup<Note>().template SetNextState<AppStateBootstrap>(); }));
     popups.OpenPopups().at(0).As<Note>()->Close();
     StepSeconds(1);
     EXPECT_THAT(popups.OpenPopups(), IsEmpty());
@@ -215,7 +216,8 @@ protected:
 };
 
 TEST_F(LevelScenesTest, RoadmapsMustRunFromOneWithoutGaps) {
-    for (const auto& keys : {std::vector<std::string>{"Main/Level_1", "Main/Level_3"}, {"Main/Level_1", "Main/Level_01"}}) {
+    for (const auto& keys :
+         {std::vector<std::string>{"Main/Level_1", "Main/Level_3"}, {"Main/Level_1", "Main/Level_01"}}) {
         ListLevels(keys);
         EXPECT_EQ(ErrorOf([] { LevelLoader().InitializeAsync().Result(); }), "Missing level 2 on roadmap Main");
     }
@@ -237,7 +239,8 @@ TEST_F(LevelScenesTest, OneLevelIsLoadedAtATimeAndAFailureChangesNoNumber) {
 
 TEST_F(LevelScenesTest, TheMainLoaderOutlivesItsSceneAndThenLeaves) {
     ListLevels({});
-    WriteAsset("splash.json", R"({"instance": "templates/ui/screen", "MainLoader": {"canvasGroup": "#Panel", "slider": "#bar"},
+    WriteAsset("splash.json",
+               R"({"instance": "templates/ui/screen", "MainLoader": {"canvasGroup": "#Panel", "slider": "#bar"},
                                   "children": [{"instance": "templates/ui/bar"}]})");
     const Ref<Scene> splash = Use<Scenes>().Load("splash");
     const Ref<MainLoader> loader = Use<Scenes>().FindAll<MainLoader>().at(0);

@@ -1,9 +1,8 @@
+#include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 #include "testmode/Currencies.h"
 #include "testmode/MainGameMode.h"
 #include "testmode/Tutorial.h"
-
-#include "engine/scene/Scenes.h"
 
 namespace {
 

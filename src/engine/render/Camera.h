@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// Whether the depth of a picture is kept once it is drawn. A phone's GPU saves the cost of storing it if not.
+enum class EDepthTextureMode { None, Depth };
+
 /// Looks along its object's forward axis. While it runs it draws every frame: into its texture, or else to the screen.
 class Camera final : public GraphicsComponent<Camera> {
 public:
@@ -29,6 +32,9 @@ public:
 
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _target = std::move(texture); }
+    EDepthTextureMode DepthTextureMode() const { return _depthTextureMode; }
+    void SetDepthTextureMode(EDepthTextureMode mode) { _depthTextureMode = mode; }
+
     /// Draws into its texture at once, whether or not it is running. Does nothing without a texture or a display.
     void Render() const;
 
@@ -44,6 +50,7 @@ private:
     float _near = 0.3f; // Metres. Much less, and thin things on the floor flicker.
     float _far = 150;
     LayerMask _mask = LayerMask::All();
+    EDepthTextureMode _depthTextureMode = EDepthTextureMode::None;
     std::optional<Color> _background;
     std::optional<Light> _light;
     std::shared_ptr<RenderTexture> _target;

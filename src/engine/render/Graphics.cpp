@@ -104,6 +104,7 @@ void Graphics::Draw(const Camera& camera, const DrawQueue& queue, const RenderTe
                     .eye = camera.Owner().Position(),
                     .heightAtOneMetre = 2 * std::tan(glm::radians(camera.FieldOfView()) / 2),
                     .background = camera.Background().value_or(light.background),
+                    .keepsDepth = camera.DepthTextureMode() == EDepthTextureMode::Depth,
                     .light = light};
     view.shadow = FitShadowVolume(view);
     AddMeshes(camera, view);

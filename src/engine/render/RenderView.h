@@ -55,6 +55,7 @@ struct RenderView {
     Vector3 eye{};
     float heightAtOneMetre = 1;
     Color background{0, 0, 0, 1};
+    bool keepsDepth = false;
     Light light;
     ShadowVolume shadow;
     std::vector<RenderItem> items;

@@ -19,7 +19,7 @@ ColliderExtensions::Points TwoRings(const Matrix4& toWorld, Vector3 center, Vect
 } // namespace
 
 ColliderExtensions::Points ColliderExtensions::GetColliderVertexPositions(const BoxCollider& collider,
-                                                                          const SceneObject& transform) {
+                                                                          SceneObject& transform) {
     constexpr float kAboveMiddle = 0.005f;
     const Vector3 center = collider.Center(), extents = collider.Size() / 2.0f;
     return TwoRings(transform.WorldMatrix(), center, extents, {{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}},

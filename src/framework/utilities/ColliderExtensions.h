@@ -10,7 +10,7 @@ struct ColliderExtensions {
     using Points = std::array<Vector3, 8>;
 
     /// The corners just above its middle, then those of its top.
-    static Points GetColliderVertexPositions(const BoxCollider& collider, const SceneObject& transform);
+    static Points GetColliderVertexPositions(const BoxCollider& collider, SceneObject& transform);
     /// The corners of its upright bounds: four high, then four just above the floor.
     static Points GetColliderVertexPositions(const Collider& collider, SceneObject& transform);
 };

@@ -28,7 +28,8 @@ void GizmosRenderer::Redraw() {
     const Matrix4 toLocal = glm::inverse(Owner().WorldMatrix());
     for (const auto& [position, radius] : _spheres) {
         for (const Quaternion& tilt : {kNoRotation, Euler(90, 0, 0), Euler(0, 0, 90)})
-            rings.SetTransform(toLocal * ComposeMatrix(position, tilt, Vector3(radius))).AddRing(kZero, kRingInside, 1, _color, _color);
+            rings.SetTransform(toLocal * ComposeMatrix(position, tilt, Vector3(radius)))
+                .AddRing(kZero, kRingInside, 1, _color, _color);
     }
     MeshRenderer& renderer = Owner().GetOrAddComponent<MeshRenderer>();
     renderer.SetMesh(rings.Build("Gizmos"));

@@ -87,6 +87,10 @@ public:
         for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout))
             DrawColor(piece);
         DrawTransparent(view);
+        if (!view.keepsDepth) {
+            constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+            glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+        }
         target.Resolve();
     }
 
