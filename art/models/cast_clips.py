@@ -96,9 +96,9 @@ def wave(pose, t):
     jump(pose, t, 0.25, 0.6, 0.16)
     body(pose, roll=-9 * up + 2 * up * swing(t, 0.36))
     pose.turn("Head", roll=-11 * up, pitch=-6 * up)
-    pose.move("ArmL", x=0.13 * up, y=-0.08 * up)
-    pose.scale["ArmL"] *= 1 + 0.3 * up
-    pose.turn("ArmL", pitch=-25 * up, roll=(-72 + 26 * swing(t, 0.36)) * up * (1 - 0.8 * leap(t, 0.25, 0.6)))
+    pose.move("ArmL", x=0.06 * up, y=-0.09 * up)
+    pose.scale["ArmL"] *= 1 + 0.2 * up
+    pose.turn("ArmL", pitch=-25 * up, roll=(-80 + 24 * swing(t, 0.36)) * up * (1 - 0.8 * leap(t, 0.25, 0.6)))
     pose.turn("Tail", yaw=25 * up * swing(t, 0.3))
 
 

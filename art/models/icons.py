@@ -8,7 +8,7 @@ if __name__ == "__main__":
         save_icon(f"hat_{name}", [hats.build(name)], pitch=20)
     for name, friend in cast.FRIENDS.items():
         save_icon(f"portrait_{name}", cast.posed(friend, expression="happy", bust=True), yaw=10, pitch=5)
-        save_icon(f"figure_{name}", cast.posed(friend, "Wave", 0.8, "happy"), yaw=10, pitch=8)
+        save_icon(f"figure_{name}", cast.posed(friend, "Wave", 0.95, "happy"), yaw=10, pitch=8)
     save_icon("portrait_heron", [heron.bust()], yaw=35, pitch=5)
     save_icon("figure_heron", [heron.build()], yaw=35, pitch=8)
     for name, draw in items.ITEMS.items():
