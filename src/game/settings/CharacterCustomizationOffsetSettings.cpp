@@ -1,0 +1,31 @@
+#include "game/settings/CharacterCustomizationOffsetSettings.h"
+
+#include "engine/assets/Fields.h"
+
+namespace game {
+
+void CustomizationOffsetData::Describe(Fields& fields) {
+    fields("Position", position);
+    fields("Rotation", rotation);
+    fields("Scale", scale);
+}
+
+void CharacterCustomizationOffsetDatas::Describe(Fields& fields) {
+    fields.Required("CharacterType", characterType);
+    fields("DefaultData", defaultData);
+    fields.Required("CostumeID", costumeID);
+}
+
+const CharacterCustomizationOffsetDatas*
+CharacterCustomizationOffsetSettings::GetDatasForCharacter(ECharacterType characterType, int costumeID) const {
+    const auto entry = std::ranges::find_if(_characterDatas, [&](const CharacterCustomizationOffsetDatas& each) {
+        return each.characterType == characterType && each.costumeID == costumeID;
+    });
+    return entry == _characterDatas.end() ? nullptr : &*entry;
+}
+
+void CharacterCustomizationOffsetSettings::Describe(Fields& fields) {
+    fields("characterDatas", _characterDatas);
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/views/ArrowPointerView.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/reactive/FrameStreams.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace game {
+
+namespace {
+
+const DataTypes<ArrowPointerView> kDataTypes;
+
+constexpr float kPointingReach = 2;
+constexpr float kSpinningReach = 0.5f;
+constexpr float kBobSeconds = 1;
+constexpr float kRotationSpeed = 100; // Degrees a second.
+
+} // namespace
+
+void ArrowPointerView::Awake() {
+    BobTo(kPointingReach);
+}
+
+void ArrowPointerView::PlayRotation() {
+    BobTo(kSpinningReach);
+    const auto spin = [this] {
+        Owner().SetLocalRotation(Owner().LocalRotation() * Euler(0, 0, kRotationSpeed * DeltaTime()));
+    };
+    EveryUpdate().Subscribe(spin).AddTo(*this);
+}
+
+void ArrowPointerView::BobTo(float reach) {
+    _bobbing.Kill();
+    _bobbing =
+        tween::LocalMove(_meshRenderer->Owner(), EAxis::Z, reach, kBobSeconds).SetLoops(kEndlessLoops, ELoop::Yoyo);
+}
+
+void ArrowPointerView::Describe(Fields& fields) {
+    fields.Required("meshRenderer", _meshRenderer);
+}
+
+} // namespace game
