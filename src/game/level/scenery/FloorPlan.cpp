@@ -63,8 +63,8 @@ float Pond::Inset(Vector2 place) const {
 }
 
 float Footprint::DistanceTo(Vector2 place) const {
-    const Vector3 local = Euler(0, -spot.yaw, 0) * OnFloor(place - spot.place);
-    return Length(glm::max(glm::abs(Vector2(local.x, local.z)) - size / 2.0f, 0.0f));
+    const Vector2 local = OnPlan(Euler(0, -spot.yaw, 0) * OnFloor(place - spot.place));
+    return Length(glm::max(glm::abs(local) - size / 2.0f, 0.0f));
 }
 
 void FloorPlan::Describe(Fields& fields) {

@@ -9,6 +9,10 @@ inline Vector3 OnFloor(Vector2 place, float height = 0) {
     return {place.x, height, place.y};
 }
 
+inline Vector2 OnPlan(Vector3 point) {
+    return {point.x, point.z};
+}
+
 /// A place and a heading. In data, [x, z] or [x, z, yaw].
 struct Spot {
     Vector2 place{};
