@@ -7,18 +7,26 @@
 #include "framework/utilities/InternetProvider.h"
 #include "framework/utilities/RandomProvider.h"
 #include "framework/utilities/ScreenUtils.h"
+#include "game/flow/LevelTutorialChecker.h"
+#include "game/holders/LevelDataHolder.h"
+#include "game/level/LevelParameterCalculator.h"
+#include "game/level/NavMeshPathFinder.h"
+#include "game/views/LevelMarkers.h"
 
 namespace app {
 
 /// The services that know nothing of a match.
 class ProjectInstaller final : public AScriptableInstaller {
 public:
+    void Describe(Fields& fields) override { fields.Required("navMeshPathFinderView", _navMeshPathFinderView); }
+
     void Install(ContainerBuilder& builder) override {
         SetSetting();
         BindHandlers(builder);
         BindUtils(builder);
         BindProviders(builder);
         BindServices(builder);
+        BindOther(builder);
     }
 
 private:
@@ -34,11 +42,20 @@ private:
     static void BindProviders(ContainerBuilder& builder) {
         builder.Register<RandomProvider>().As<IRandomProvider>();
         builder.Register<InternetProvider>().As<IInternetProvider>();
+        builder.Register<LevelTutorialChecker>().As<ILevelTutorialChecker>();
     }
 
     static void BindServices(ContainerBuilder& builder) {
         builder.Register<CooldownService>().As<ICooldownService, IResettable>();
     }
+
+    void BindOther(ContainerBuilder& builder) const {
+        builder.RegisterInstance(*_navMeshPathFinderView).As<INavMeshPathFinderView>();
+        builder.Register<LevelParameterCalculator>().As<ILevelParameterCalculator>();
+        builder.Register<NavMeshPathFinder>().As<INavMeshPathFinder>();
+    }
+
+    Ref<NavMeshPathFinderView> _navMeshPathFinderView;
 };
 
 const DataTypes<ProjectInstaller> kProjectInstaller;

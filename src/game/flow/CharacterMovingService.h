@@ -16,7 +16,6 @@ class IVelocityControllableView;
 class ACharacterMovingService : public AStateExecuteService {
 public:
     Task<> OnStateEnter() override;
-    void Dispose() override;
 
 protected:
     ACharacterMovingService(IInputHandler& inputHandler, IGameCamera& gameCamera)
@@ -35,7 +34,7 @@ private:
 
     IInputHandler& _inputHandler;
     IGameCamera& _gameCamera;
-    Bag _whileTouched;
+    Subscription _steering; // The step of each frame, while a finger is down.
 };
 
 } // namespace game

@@ -23,6 +23,8 @@ public:
     virtual Vector3 GetRandomPointInsideLevel() = 0;
     /// The turn of the rooms carries on from level to level.
     virtual int GetRoomIDAndSetNext() = 0;
+    /// The room that the last point was drawn from, until the turn moves on.
+    virtual int CurrentRoomID() const = 0;
 };
 
 class LevelParameterCalculator final : public ILevelParameterCalculator {
@@ -33,6 +35,7 @@ public:
     void CashLevel(const ILevelView& levelView) override;
     Vector3 GetRandomPointInsideLevel() override;
     int GetRoomIDAndSetNext() override { return _roomIDForPoint++; }
+    int CurrentRoomID() const override { return _roomIDForPoint; }
 
 private:
     struct Box {
