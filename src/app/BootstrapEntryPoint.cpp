@@ -1,6 +1,7 @@
 #include "app/BootstrapEntryPoint.h"
 
 #include "framework/states/FrameworkAppStates.h"
+#include "game/flow/AppStates.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ Task<> BootstrapEntryPoint::StartAsync() {
         co_await _popupLoader.InitializeAsync(*_containerbuilder);
         co_await _levelLoader.InitializeAsync();
         RegisterAppStates();
+        co_await _appStateService.GoToStateAsync<AppStateLevelConfiguration>();
         co_await _loadingScreenService.FinishLoadingAsync(this);
     } catch (const std::exception& error) {
         AbandonStartUp(error);
@@ -26,6 +28,15 @@ Task<> BootstrapEntryPoint::StartAsync() {
 }
 
 void BootstrapEntryPoint::RegisterAppStates() {
+    _appStateService.RegisterState(std::make_unique<AppStateLevelConfiguration>(EGameState::LevelConfiguration));
+    _appStateService.RegisterState(std::make_unique<AppStateMenu>(EGameState::Menu));
+    _appStateService.RegisterState(std::make_unique<AppStateWaitingForChoice>(EGameState::WaitingForChoiceMode));
+    _appStateService.RegisterState(std::make_unique<AppStatePreparingForHideMode>(EGameState::PreparingForHideMode));
+    _appStateService.RegisterState(std::make_unique<AppStatePlayingHideMode>(EGameState::PlayingHideMode));
+    _appStateService.RegisterState(std::make_unique<AppStatePreparingForSeekMode>(EGameState::PreparingForSeekMode));
+    _appStateService.RegisterState(std::make_unique<AppStatePlayingSeekMode>(EGameState::PlayingSeekMode));
+    _appStateService.RegisterState(std::make_unique<AppStateWin>(EGameState::Win));
+    _appStateService.RegisterState(std::make_unique<AppStateGameOver>(EGameState::GameOver));
     _appStateService.RegisterState(std::make_unique<AppStatePopup>());
 }
 

@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/di/LifetimeScope.h"
 #include "framework/composition/ScriptableInstaller.h"
+#include "framework/utilities/Cooldown.h"
+#include "ui/timers/CircleTimerController.h"
 
 namespace app {
 
@@ -30,6 +32,7 @@ private:
         builder.Register<BootstrapEntryPoint>();
         builder.RegisterBuildCallback(
             [&builder](Container& container) { container.Resolve<BootstrapEntryPoint>().LinkBuilder(builder); });
+        builder.Register<CircleTimerController>().WithoutEntryPoints();
         RegisterPopupControllers(builder);
         RegisterScreenControllers(builder);
         InstallAll(postInitializeInstallers, builder);

@@ -4,6 +4,14 @@
 #include "framework/composition/ScriptableInstaller.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/navigation/SceneLoaders.h"
+#include "ui/hud/HideModePointersPopupController.h"
+#include "ui/hud/KeysUIController.h"
+#include "ui/hud/MoneyUIController.h"
+#include "ui/hud/NoInternetConnectionControll.h"
+#include "ui/hud/SeekModeDecoyPointersUIController.h"
+#include "ui/hud/SeekModeProgressController.h"
+#include "ui/timers/TimerController.h"
+#include "ui/tutorial/TutorialUIController.h"
 
 namespace app {
 
@@ -33,14 +41,31 @@ public:
     explicit PopupLoader(const PopupConfiguration& popupConfiguration) : _popupConfiguration(popupConfiguration) {}
 
 private:
-    void RegisterPopups([[maybe_unused]] SceneCache<IPopup>& cache) override {
-        [[maybe_unused]] const PopupConfiguration& scenes = _popupConfiguration;
+    void RegisterPopups(SceneCache<IPopup>& cache) override {
+        const PopupConfiguration& scenes = _popupConfiguration;
+        cache.RegisterScene<TutorialUIPopup>(scenes.tutorialPopup);
+        cache.RegisterScene<NoInternetConnectionPopup>(scenes.noInternetConnectionPopup);
+        cache.RegisterScene<KeysUIView>(scenes.keysBarPopup);
+        cache.RegisterScene<MoneyUIView>(scenes.moneyBarPopup);
+        cache.RegisterScene<SeekModeDecoyPointersUIView>(scenes.seekModePointersPopup);
+        cache.RegisterScene<SeekModeProgressView>(scenes.seekModeProgressPopup);
+        cache.RegisterScene<TimerView>(scenes.timerPopup);
+        cache.RegisterScene<HideModePointersPopup>(scenes.hideModePointersPopup);
     }
 
     const PopupConfiguration& _popupConfiguration;
 };
 
-void RegisterPopupControllers([[maybe_unused]] ContainerBuilder& builder) {}
+void RegisterPopupControllers(ContainerBuilder& builder) {
+    builder.Register<TutorialUIController>();
+    builder.Register<NoInternetConnectionControll>();
+    builder.Register<SeekModeDecoyPointersUIController>();
+    builder.Register<SeekModeProgressController>();
+    builder.Register<MoneyUIController>();
+    builder.Register<KeysUIController>();
+    builder.Register<TimerController>();
+    builder.Register<HideModePointersPopupController>();
+}
 
 /// The popup service and its loader.
 class PopupInstaller final : public AScriptableInstaller {

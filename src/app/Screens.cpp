@@ -4,6 +4,9 @@
 #include "framework/composition/ScriptableInstaller.h"
 #include "framework/navigation/SceneLoaders.h"
 #include "framework/navigation/UiScreenService.h"
+#include "ui/hud/BlinkingController.h"
+#include "ui/input/InputController.h"
+#include "ui/menu/MenuController.h"
 
 namespace app {
 
@@ -36,15 +39,22 @@ public:
     explicit UiLoader(const UiConfigurationTemplate& uiConfiguration) : _uiConfiguration(uiConfiguration) {}
 
 private:
-    Task<> RegisterScreens([[maybe_unused]] SceneCache<IScreen>& cache) override {
-        [[maybe_unused]] const UiConfigurationTemplate& scenes = _uiConfiguration;
+    Task<> RegisterScreens(SceneCache<IScreen>& cache) override {
+        const UiConfigurationTemplate& scenes = _uiConfiguration;
+        cache.RegisterScene<InputView>(scenes.inputScreen);
+        cache.RegisterScene<MenuView>(scenes.menuScreen);
+        cache.RegisterScene<BlinkingView>(scenes.fadingScreen);
         co_return;
     }
 
     const UiConfigurationTemplate& _uiConfiguration;
 };
 
-void RegisterScreenControllers([[maybe_unused]] ContainerBuilder& builder) {}
+void RegisterScreenControllers(ContainerBuilder& builder) {
+    builder.Register<InputController>();
+    builder.Register<MenuController>();
+    builder.Register<BlinkingController>();
+}
 
 /// The screen service and its loader.
 class UiInstaller final : public AScriptableInstaller {

@@ -1,0 +1,99 @@
+#include "app/Prelude.h"
+#include "engine/assets/Fields.h"
+#include "framework/composition/ScriptableInstaller.h"
+#include "framework/utilities/GameCamera.h"
+#include "game/flow/GameOverService.h"
+#include "game/flow/GameStateController.h"
+#include "game/holders/BonusDataHolder.h"
+#include "game/holders/DetectionCamerasDataHolder.h"
+#include "game/holders/HidingBotDataHolder.h"
+#include "game/holders/HunterDataHolder.h"
+#include "game/holders/HunterGoalsDataHolder.h"
+#include "game/holders/HunterProgressDataHolder.h"
+#include "game/holders/LevelDataHolder.h"
+#include "game/holders/PlayerDataHolder.h"
+#include "game/holders/RoomDataHolder.h"
+#include "game/holders/ScreenshotDataHolder.h"
+#include "game/level/ActorServices.h"
+#include "game/level/DisguisingObjectPositionFindingUtils.h"
+#include "game/level/LevelConfigurationServices.h"
+#include "game/models/CollectableFactory.h"
+#include "game/models/GameProcessModel.h"
+#include "ui/menu/CharacterChooshingService.h"
+#include "ui/menu/MenuCameraService.h"
+
+namespace app {
+
+/// Everything that a match is made of.
+class GameInstaller final : public AScriptableInstaller {
+public:
+    void Describe(Fields& fields) override { fields.Required("gameCamera", _gameCamera); }
+
+    void Install(ContainerBuilder& builder) override {
+        _builder = &builder;
+        builder.Register<CollectableFactory>().As<ICollectableFactory>();
+        builder.Register<GameProcessModel>().As<IGameStateModel>();
+        PrefabBindingExtensions::BindPrefab(builder, _gameCamera).As<IGameCamera>();
+        BindStateServices();
+        BindDataHolders(builder);
+        builder.Register<DisguisingObjectPositionFindingUtils>()
+            .As<IDisguisingObjectPositionFindingUtils, IResettable>();
+    }
+
+private:
+    // A state's services are entered in this order, each once the one before it is done.
+    void BindStateServices() {
+        using enum EGameState;
+        _stateServices = std::make_shared<std::vector<IStateExecuteService*>>();
+
+        BindStateService<ClearDataHolders>(LevelConfiguration);
+        BindStateService<LevelSpawnService>(LevelConfiguration).As<ILevelSpawnService>();
+        BindStateService<OrdinaryPointsInitializationService>(LevelConfiguration)
+            .As<IOrdinaryPointsInitializationService>();
+        BindStateService<PlayerSpawnService>(LevelConfiguration).As<IPlayerSpawnService>();
+
+        BindStateService<CharacterChooshingService>(Menu);
+        BindStateService<MenuCameraService>(Menu);
+
+        BindStateService<HunterInitializeService>(WaitingForChoiceMode).As<IHunterInitializeService>();
+        BindStateService<HidingBotInitializationService>(WaitingForChoiceMode).As<IHidingBotInitializationService>();
+
+        BindStateService<BonusesInitializeService>(PlayingHideMode);
+
+        BindStateService<GameOverService>(GameOver);
+
+        _builder->RegisterInstance(_stateServices);
+        _builder->Register<GameStateController>().As<IGameStateController>();
+    }
+
+    static void BindDataHolders(ContainerBuilder& builder) {
+        builder.Register<RoomDataHolder>().As<IRoomDataHolder>();
+        builder.Register<DetectionCamerasDataHolder>().As<IDetectionCamerasDataHolder, IResettable>();
+        builder.Register<LevelDataHolder>().As<ILevelDataHolder>();
+        builder.Register<PlayerDataHolder>().As<IPlayerDataHolder>();
+        builder.Register<HunterGoalsDataHolder>().As<IHunterGoalsDataHolder, IResettable>();
+        builder.Register<BonusDataHolder>().As<IBonusDataHolder, IResettable>();
+        builder.Register<HunterDataHolder>().As<IHunterDataHolder>();
+        builder.Register<HidingBotDataHolder>().As<IHidingBotDataHolder, IResettable>();
+        builder.Register<HunterProgressDataHolder>().As<IHunterProgressDataHolder, IResettable>();
+        builder.Register<ScreenshotDataHolder>().As<IScreenshotData, IResettable>();
+    }
+
+    template <class T>
+    Registration<T> BindStateService(std::same_as<EGameState> auto... states) {
+        _builder->RegisterBuildCallback([services = _stateServices, states...](Container& container) {
+            T& service = container.Resolve<T>();
+            services->push_back(&service);
+            service.SetRelativeState({states...});
+        });
+        return _builder->Register<T>().template As<T, IStateExecuteService>();
+    }
+
+    Ref<GameCamera> _gameCamera;
+    ContainerBuilder* _builder = nullptr;
+    std::shared_ptr<std::vector<IStateExecuteService*>> _stateServices; // Filled when the container is built.
+};
+
+const DataTypes<GameInstaller> kGameInstaller;
+
+} // namespace app

@@ -1,0 +1,47 @@
+#include "ui/timers/TimerController.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/async/Wait.h"
+#include "framework/navigation/PopupService.h"
+#include "framework/utilities/Cooldown.h"
+
+namespace ui {
+
+namespace {
+const DataTypes<TimerView> kDataTypes;
+} // namespace
+
+void TimerView::Describe(Fields& fields) {
+    fields.Required("text", _text);
+    fields.Required("redColor", _redColor);
+}
+
+Task<> TimerController::StartTimer(TimerData timerData) {
+    co_await _popupService.ShowPopup<TimerView>([delay = timerData.Delay, color = timerData.Color](TimerView& view) {
+        view.GetText().SetText(fmt::format("{}", delay));
+        view.GetText().SetColor(color == kRed ? view.RedColor() : color);
+    });
+    const Bag bag = timerData.Disposables.value_or(_timerDisposables);
+    Count(timerData, bag);
+    co_await NextFrame();
+}
+
+void TimerController::Count(const TimerData& timerData, const Bag& bag) {
+    const auto cooldown = std::make_shared<BaseCooldown>(timerData.Delay);
+    const auto complete = [this, action = timerData.OnDelayComplete] {
+        _popupService.HidePopup<TimerView>().Forget();
+        if (action)
+            action();
+    };
+    const auto show = [this](int seconds) { View()->GetText().SetText(seconds); };
+    cooldown->TimeLeftInt().Subscribe(show).AddTo(bag).AddTo(_timerDisposables).AddTo(View());
+    cooldown->OnComplete().Subscribe(complete).AddTo(bag).AddTo(_timerDisposables);
+    _cooldownService.AddCooldown(cooldown);
+}
+
+void TimerController::Dispose() {
+    AUIPopupController::Dispose();
+    _timerDisposables.Dispose();
+}
+
+} // namespace ui
