@@ -19,6 +19,14 @@
 #include "game/level/LevelConfigurationServices.h"
 #include "game/models/CollectableFactory.h"
 #include "game/models/GameProcessModel.h"
+#include "play/detection/CameraDetectionService.h"
+#include "play/detection/CameraServices.h"
+#include "play/detection/Decoys.h"
+#include "play/detection/SightingServices.h"
+#include "play/hide/HideModeServices.h"
+#include "play/hide/OutcomeServices.h"
+#include "play/hunter/HunterHideModeControllingService.h"
+#include "play/waiting/IdleAnimationsControlService.h"
 #include "ui/menu/CharacterChooshingService.h"
 #include "ui/menu/MenuCameraService.h"
 
@@ -54,13 +62,43 @@ private:
 
         BindStateService<CharacterChooshingService>(Menu);
         BindStateService<MenuCameraService>(Menu);
+        BindStateService<IdleAnimationsControlService>(Menu);
 
         BindStateService<HunterInitializeService>(WaitingForChoiceMode).As<IHunterInitializeService>();
+        BindStateService<DetectionHuntersCamerasInitializtionService>(WaitingForChoiceMode)
+            .As<IDetectionHuntersCameraInitializationService>();
         BindStateService<HidingBotInitializationService>(WaitingForChoiceMode).As<IHidingBotInitializationService>();
+        BindStateService<MovingDogsToHunterService>(WaitingForChoiceMode).As<IMovingDogsToHunterService>();
+        BindStateService<WaitingForChooseCameraService>(WaitingForChoiceMode).As<IWaitingForChooseCameraService>();
+        BindStateService<WaitingForChooseModeOpenTimerWindowService>(WaitingForChoiceMode)
+            .As<IOpenMainTimerWindowService>();
+        BindStateService<CharacterDisguisingService>(WaitingForChoiceMode);
+
+        BindStateService<OpenInputScreenService>(PreparingForHideMode);
+        BindStateService<PreparingHideModeChangeStateService>(PreparingForHideMode);
+        BindStateService<DetectionStaticCamerasInitializationService>(PreparingForHideMode)
+            .As<IDetectionStaticCameraInitializationService>();
+        BindStateService<GameplayCameraService>(PreparingForHideMode).As<IGameplayCameraService>();
+        BindStateService<SetHunterModeFalseSerivce>(PlayingHideMode, PreparingForHideMode);
+        BindStateService<CameraZoneDrawService>(PlayingHideMode, PreparingForHideMode).As<ICameraZoneDrawService>();
+        BindStateService<PlayerMovingService>(PlayingHideMode, PreparingForHideMode).As<IPlayerMovingService>();
 
         BindStateService<BonusesInitializeService>(PlayingHideMode);
+        BindStateService<HideModeInitializationService>(PlayingHideMode).As<IHideModeInitializationService>();
+        BindStateService<OpenMainTimerWindowService>(PlayingHideMode).As<IOpenMainTimerWindowService>();
+        BindStateService<StaticCameraDetectingSubscriptionService>(PlayingHideMode);
+        BindStateService<HuntersCameraDetectingSubscriptionService>(PlayingHideMode);
+        BindStateService<CameraDetectionService>(PlayingHideMode).As<ICameraDetectionService>();
+        BindStateService<HunterHideModeControllingService>(PlayingHideMode).As<IHunterHideModeControllingService>();
+        BindStateService<PlayerMovingSoundControlService>(PlayingHideMode).As<IPlayerMovingSoundControlService>();
+        BindStateService<HideModeDecoyControlService>(PlayingHideMode);
+
+        BindStateService<SeekModeDecoyController>(PlayingSeekMode);
+
+        BindStateService<WinService>(Win);
 
         BindStateService<GameOverService>(GameOver);
+        BindStateService<OpeningScreenshotWindowService>(GameOver);
 
         _builder->RegisterInstance(_stateServices);
         _builder->Register<GameStateController>().As<IGameStateController>();

@@ -10,6 +10,8 @@ namespace {
 
 const DataTypes<HunterView> kDataTypes;
 
+constexpr float kShortestStep = 0.05f; // Metres.
+
 // Seconds into the pick-up clip.
 constexpr float kTurnedAt = 0.7f;
 constexpr float kGrabsAt = 1.4f;
@@ -23,6 +25,10 @@ constexpr float kThrowLength = 3;
 constexpr float kLandingDepth = 2;
 
 } // namespace
+
+bool HunterView::CanGetNearer() const {
+    return _walker->GetNavMeshAgent().RemainingDistance() > kShortestStep;
+}
 
 void HunterView::ThrowItemAway(SceneObject& item, std::function<void()> onPicking,
                                std::function<void()> onThrowComplete) {

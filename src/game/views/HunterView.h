@@ -27,6 +27,8 @@ public:
 
     /// Walks there, whatever the model's desired position is.
     virtual void ForceMovingTo(Vector3 position) = 0;
+    /// False once his path has run out, whether or not it led to the point.
+    virtual bool CanGetNearer() const = 0;
     /// Stops where he stands, as an arrival.
     virtual void MovingComplete() = 0;
     /// Turns to the item, has it in hand at 1.5 s and lets it fly over his shoulder at 2.3 s. At 3.3 s it is gone.
@@ -47,6 +49,7 @@ public:
     HunterSoundControllerComponent& HunterSoundController() const override { return *_voice; }
 
     void ForceMovingTo(Vector3 position) override { _walker->MoveToDesiredPoint(position); }
+    bool CanGetNearer() const override;
     void MovingComplete() override { _walker->OnMovingCompleted(); }
     void ThrowItemAway(SceneObject& item, std::function<void()> onPicking = {},
                        std::function<void()> onThrowComplete = {}) override;

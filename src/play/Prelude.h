@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace ui {}
+
+namespace play {
+using namespace game;
+using namespace ui;
+} // namespace play

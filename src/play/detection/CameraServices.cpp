@@ -1,0 +1,83 @@
+#include "play/detection/CameraServices.h"
+
+#include "engine/async/Wait.h"
+#include "engine/reactive/FrameStreams.h"
+#include "game/models/HunterModel.h"
+#include "game/models/LevelModel.h"
+#include "play/detection/FieldOfView.h"
+
+namespace play {
+
+namespace {
+
+std::shared_ptr<IDetectionCameraModel> MakeCamera(DetectionCameraView& view, EDetectionCameraType type,
+                                                  const IDetectingCameraSettingsDatabase& settings) {
+    view.MeshFilter().SetMesh(std::make_shared<Mesh>("View Mesh"));
+    const DetectionCameraInfo info{.type = type,
+                                   .transform = view.Transform(),
+                                   .viewDistance = settings.ViewDistance(),
+                                   .viewAngle = settings.ViewAngle(),
+                                   .targetMask = settings.TargetMask(),
+                                   .obstacleMask = settings.ObstacleMask(),
+                                   .meshResolution = settings.MeshResolution(),
+                                   .edgeResolveIterations = settings.EdgeResolveIterations(),
+                                   .viewMeshFilter = view.MeshFilter(),
+                                   .edgeDistanceThreshold = settings.EdgeDistanceThreshold()};
+    return std::make_shared<DetectionCameraModel>(view, info);
+}
+
+} // namespace
+
+Task<> DetectionHuntersCamerasInitializtionService::OnStateEnter() {
+    DetectionCameraView& view = _hunter.HunterModel()->View()->GetDetectionCameraView();
+    _cameras.DetectionHuntersCamerasModels().push_back(MakeCamera(view, EDetectionCameraType::Hunter, _settings));
+    return {};
+}
+
+Task<> DetectionStaticCamerasInitializationService::OnStateEnter() {
+    const auto& kind = _level.Type() == ELevelType::Camping ? _settings.CameraViewCamping() : _settings.CameraView();
+    for (const Ref<StaticDetectingCameraPoint>& point : _level.LevelModel()->StaticDetectingCamerasPoints()) {
+        const SceneObject& place = point->Owner();
+        DetectionCameraView& view = *Instantiate(kind, place.Position(), place.Rotation(), &_level.LevelRoot());
+        if (point->ModelTransform())
+            view.SetModelLocalPosition(point->ModelTransform()->LocalPosition());
+        view.StartRotationAnimation(_settings.RotatingDuration(), _settings.RotatingAngle());
+        view.ChangeMaterialColor(_settings.UnactiveColor());
+        _cameras.DetectionStaticCamerasModels().push_back(MakeCamera(view, EDetectionCameraType::Static, _settings));
+    }
+    return {};
+}
+
+Task<> CameraZoneDrawService::OnStateEnter() {
+    co_await AExecuteWithDelayStateService::OnStateEnter();
+    KeepDrawing(_cameras.DetectionStaticCamerasModels());
+    co_await NextFrame();
+}
+
+void CameraZoneDrawService::ExecuteAfterDelay() {
+    for (const auto& camera : _cameras.DetectionStaticCamerasModels())
+        camera->View()->ChangeMaterialColor(_settings.ActiveColor());
+    for (const auto& camera : _cameras.DetectionHuntersCamerasModels()) {
+        camera->View()->ChangeMaterialColor(_settings.ActiveColor());
+        SceneObject& circle = camera->View()->CircleDetectionZoneContainer();
+        circle.SetActive(true);
+        circle.SetLocalScale(_hunterSettings.DetectingCircleRadius());
+    }
+    KeepDrawing(_cameras.DetectionHuntersCamerasModels());
+}
+
+void CameraZoneDrawService::KeepDrawing(const DetectionCameraModels& cameras) {
+    const auto draw = [&cameras] {
+        for (const auto& camera : cameras)
+            DrawFieldOfView(camera->Info());
+    };
+    EveryLateUpdate().Subscribe(draw).AddTo(StateDisposables());
+}
+
+void CameraZoneDrawService::OnStateExit() {
+    for (const auto& camera : _cameras.DetectionStaticCamerasModels())
+        camera->View()->StopRotatingAnimation();
+    AExecuteWithDelayStateService::OnStateExit();
+}
+
+} // namespace play
