@@ -2,6 +2,7 @@
 #include "engine/localization/Localization.h"
 #include "framework/composition/ScriptableInstaller.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/store/PageOpener.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ public:
         builder.RegisterInstance(std::make_shared<Folders>(Use<Device>().folders));
         builder.Register<FileSystem>().As<IFileSystem>();
         builder.Register<Preferences>().As<IPreferences>();
+        builder.Register<PageOpener>().As<IPageOpener>();
         builder.Register<LanguageMemory>();
     }
 };

@@ -8,6 +8,7 @@
 #include "ui/hud/KeysUIController.h"
 #include "ui/hud/MoneyUIController.h"
 #include "ui/hud/NoInternetConnectionControll.h"
+#include "ui/hud/RateMyAppController.h"
 #include "ui/hud/SeekModeDecoyPointersUIController.h"
 #include "ui/hud/SeekModeProgressController.h"
 #include "ui/timers/TimerController.h"
@@ -51,6 +52,7 @@ private:
         cache.RegisterScene<SeekModeProgressView>(scenes.seekModeProgressPopup);
         cache.RegisterScene<TimerView>(scenes.timerPopup);
         cache.RegisterScene<HideModePointersPopup>(scenes.hideModePointersPopup);
+        cache.RegisterScene<RateMyAppPopup>(scenes.rateMyAppPopup);
     }
 
     const PopupConfiguration& _popupConfiguration;
@@ -65,6 +67,7 @@ void RegisterPopupControllers(ContainerBuilder& builder) {
     builder.Register<KeysUIController>();
     builder.Register<TimerController>();
     builder.Register<HideModePointersPopupController>();
+    builder.Register<RateMyAppController>();
 }
 
 /// The popup service and its loader.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Opens a store page or a web page outside the game.
+class IPageOpener {
+public:
+    virtual ~IPageOpener() = default;
+    /// Only an https address. What cannot be opened is logged, and the answer is false.
+    virtual bool OpenURL(const std::string& url) = 0;
+};
+
+class PageOpener final : public IPageOpener {
+public:
+    bool OpenURL(const std::string& url) override;
+};
+
+} // namespace platform
