@@ -6,7 +6,7 @@ namespace play {
 
 namespace {
 
-constexpr float kAlphaAtLens = 0.45f; // A fan is densest at its far edge, which is what a player has to judge.
+constexpr float kAlphaAtLens = 0.55f; // A fan is densest at its far edge, which is what a player has to judge.
 
 bool HasEdgeBetween(const ViewCastInfo& a, const ViewCastInfo& b, const DetectionCameraInfo& info) {
     return a.hit != b.hit || std::abs(a.dist - b.dist) > info.edgeDistanceThreshold;

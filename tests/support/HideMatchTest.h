@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/window/Screen.h"
+#include "game/holders/HunterDataHolder.h"
+#include "game/holders/LevelDataHolder.h"
+#include "game/holders/PlayerDataHolder.h"
+#include "game/holders/ScreenshotDataHolder.h"
+#include "game/models/GameProcessModel.h"
+#include "game/models/HunterModel.h"
+#include "game/models/LevelModel.h"
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace tests {
+
+/// A test of one hide-mode match. With FENLOWE_SHOTS set to a folder, it saves pictures of its moments there.
+class HideMatchTest : public GameTest {
+protected:
+    /// Taps Play on that segment and runs until that state has been entered.
+    void PlayUntil(game::EGameState state, int level = 1, int segment = 0) {
+        StartAtLevel(level, segment);
+        LaunchToMenu(_shots != nullptr);
+        game->Tap("MenuView.playButton");
+        Until(state);
+    }
+    int Until(game::EGameState state, int maxFrames = playtest::Session::kPatience) {
+        return game->Until(engine::EnumName(state), [&] { return State() == state; }, maxFrames);
+    }
+
+    /// Changes one value in a shipped settings file. Call it before the launch.
+    void Tune(const std::string& settings, const std::string& key, const nlohmann::json& value);
+
+    game::EGameState State() const { return Resolve<game::IGameStateModel>().State().Value(); }
+    game::IPlayerModel& Player() const { return *Resolve<game::IPlayerDataHolder>().PlayerModel(); }
+    game::IHunterModel& Hunter() const { return *Resolve<game::IHunterDataHolder>().HunterModel(); }
+    game::ILevelModel& Level() const { return *Resolve<game::ILevelDataHolder>().LevelModel(); }
+    engine::Vector3 PlayerPosition() const { return Player().View()->Transform().Position(); }
+    engine::Vector3 HunterPosition() const { return Hunter().View()->Transform().Position(); }
+
+    /// Holds the joystick towards the place, round whatever is in the way, until the condition holds; then lets go.
+    void SteerUntil(const std::function<engine::Vector3()>& place, const std::function<bool()>& isDone);
+    /// The noises that the player makes from now on.
+    const std::vector<game::NoiseData>& ListenToPlayer();
+
+    void Shot(const std::string& moment) const;
+    /// The hunter's picture.
+    void SavePhoto(const std::string& name) const;
+
+private:
+    const char* _shots = std::getenv("FENLOWE_SHOTS");
+    std::vector<game::NoiseData> _noises;
+};
+
+inline void HideMatchTest::Tune(const std::string& settings, const std::string& key, const nlohmann::json& value) {
+    using namespace ::game;
+    const std::string path = "settings/" + settings;
+    nlohmann::ordered_json json = Use<Assets>().ReadJson(path).Json();
+    json.at(key) = value;
+    WriteAsset(path + ".json", json.dump());
+}
+
+inline void HideMatchTest::SteerUntil(const std::function<engine::Vector3()>& place,
+                                      const std::function<bool()>& isDone) {
+    using namespace ::game;
+    const Vector2 middle = Vector2(Use<Screen>().Size()) / 2.0f;
+    game->Down(middle);
+    for (int frame = 0; !isDone(); ++frame) {
+        if (frame == playtest::Session::kPatience)
+            throw Error("Steering led nowhere");
+        NavMeshPath path;
+        NavMeshSurface::Current().CalculatePath(PlayerPosition(), place(), path);
+        const auto ahead = std::ranges::find_if(
+            path.corners, [&](Vector3 corner) { return Distance(corner, PlayerPosition()) > 0.25f; });
+        const Vector3 way = (ahead == path.corners.end() ? place() : *ahead) - PlayerPosition();
+        const Vector3 onScreen = DirectionOfYaw(Yaw(way) - Yaw(Camera::Main()->Owner().Forward()));
+        game->Move(middle + Vector2(onScreen.x, onScreen.z) * 100.0f);
+    }
+    game->Up();
+}
+
+inline const std::vector<game::NoiseData>& HideMatchTest::ListenToPlayer() {
+    using namespace ::game;
+    _noises.clear();
+    Player().MakeNoise().Subscribe([this](const NoiseData& noise) { _noises.push_back(noise); });
+    return _noises;
+}
+
+inline void HideMatchTest::Shot(const std::string& moment) const {
+    if (_shots)
+        game->Shot(std::filesystem::path(_shots) / (moment + ".png"));
+}
+
+inline void HideMatchTest::SavePhoto(const std::string& name) const {
+    using namespace ::game;
+    if (!_shots)
+        return;
+    const auto png = ReadPixels(*Resolve<IScreenshotData>().GetRenderTexture()).EncodePng();
+    std::ofstream(std::filesystem::path(_shots) / (name + ".png"), std::ios::binary)
+        << std::string(png.begin(), png.end());
+}
+
+} // namespace tests
