@@ -13,6 +13,7 @@ using enum ETaskStatus;
 namespace {
 
 constexpr float kEyeHeight = 1;
+constexpr int kStartledIdle = 7;
 constexpr float kTurnRate = 180; // Degrees a second.
 
 ETaskStatus GoAfterPlayerAt(const Hunt& hunt, Vector3 place) {
@@ -160,12 +161,14 @@ ETaskStatus SetGameOverHunterBehaviourTask::Update() {
         SceneObject* item = player->View()->UnparentAndGetDisguisedItemTransform();
         if (!item)
             return Failure;
-        hunter.ThrowItemAway(
-            *item, [&hunter, player] { Reveal(*player->View(), hunter); },
-            [&hunter, photograph] {
-                hunter.GetDetectionCameraView().PlayFlashVFXAndSFX();
-                photograph();
-            });
+        const auto startle = [&hunter, player] {
+            Reveal(*player->View(), hunter);
+            player->View()->TryPlaySpecialIdleAnimation(kStartledIdle);
+        };
+        hunter.ThrowItemAway(*item, startle, [&hunter, photograph] {
+            hunter.GetDetectionCameraView().PlayFlashVFXAndSFX();
+            photograph();
+        });
     } else {
         SceneObject& body = hunter.Transform();
         const float heading = EulerAngles(LookRotation(player->View()->Transform().Position() - body.Position())).y;
