@@ -6,3 +6,5 @@ file(RELATIVE_PATH assets ${share} ${PROJECT_SOURCE_DIR}/assets)
 file(CREATE_LINK ${assets} ${share}/assets SYMBOLIC)
 
 install(DIRECTORY assets ${share}/fonts DESTINATION share/fenlowe)
+install(FILES assets/sprites/window_icon.png DESTINATION share/pixmaps RENAME fenlowe.png)
+install(FILES cmake/fenlowe.desktop DESTINATION share/applications)
