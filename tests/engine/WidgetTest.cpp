@@ -266,7 +266,7 @@ TEST_F(WidgetTest, ALabelFollowsTheLanguageAndItsRowMakesRoom) {
 TEST_F(WidgetTest, EveryTemplateDrawsAndAnUnknownSpriteIsNamed) {
     const Display display(EDisplay::Offscreen);
     for (const std::string& file : Use<Assets>().List("templates/ui"))
-        if (!LoadTemplate(file)->GetComponent<Canvas>())
+        if (!file.ends_with("_scene.json") && !LoadTemplate(file)->GetComponent<Canvas>()) // A scene needs the game.
             Open(fmt::format(R"({{"instance": "{}"}})", file));
     StepSeconds(1);
     Use<Graphics>().Draw();

@@ -2,6 +2,8 @@
 
 #include "playtest/Monkey.h"
 #include "playtest/Observe.h"
+#include "playtest/Play.h"
+#include "playtest/Steering.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,13 @@ public:
     int CountOr(int fallback) { return (_words >> std::ws).eof() ? fallback : Count(); }
     Vector2 Point() { return {Next<float>("two numbers"), Next<float>("two numbers")}; }
 
+    /// Whether the next word, which must be one of the two, is the first.
+    bool Either(std::string_view first, std::string_view second) {
+        const std::string expected = fmt::format(R"("{}" or "{}")", first, second);
+        const auto word = Next<std::string>(expected);
+        return word == first || word == second ? word == first : throw Error("Expected {}", expected);
+    }
+
     std::string Rest(std::string_view what) {
         std::string rest;
         return std::getline(_words >> std::ws, rest) ? rest : throw Error("Expected {}", what);
@@ -41,19 +50,50 @@ private:
     std::istringstream _words;
 };
 
-Answer Until(Session& session, Arguments& arguments) {
-    const auto kind = arguments.Next<std::string>("\"state\" or \"widget\"");
-    if (kind != "state" && kind != "widget")
-        throw Error("Expected \"state\" or \"widget\"");
+Answer RunUntil(Session& session, Arguments& arguments) {
+    const bool isState = arguments.Either("state", "widget");
     const auto name = arguments.Next<std::string>("a name");
     const int patience = arguments.CountOr(Session::kPatience);
-    return {{"frames", kind == "state" ? session.UntilState(name, patience) : session.UntilWidget(name, patience)}};
+    return {{"frames", isState ? session.UntilState(name, patience) : session.UntilWidget(name, patience)}};
+}
+
+Answer RunWalk(Session& session, Arguments& arguments) {
+    const Vector2 place = arguments.Point();
+    return {{"frames", Walk(session, {place.x, 0, place.y}, arguments.CountOr(Session::kPatience))}};
+}
+
+Answer RunPlay(Session& session, Arguments& arguments) {
+    const int count = arguments.Count();
+    const EMode mode = arguments.Either("hide", "seek") ? EMode::Hide : EMode::Seek;
+    const EStyle style = arguments.Either("careful", "idle") ? EStyle::Careful : EStyle::Idle;
+    Answer matches = Answer::array();
+    for (const MatchResult& match : Play(session, count, mode, style)) {
+        matches.push_back({{"segment", match.segment}, {"mode", match.mode == EMode::Hide ? "hide" : "seek"},
+                           {"won", match.won}, {"seconds", match.seconds}, {"keys", match.keys},
+                           {"rescues", match.rescues}, {"cages", match.cages}});
+    }
+    return {{"matches", matches}};
+}
+
+Answer RunBench(Session& session, Arguments& arguments) {
+    const auto spread = [](const BenchResult::Spread& times) {
+        return Answer{{"median", times.median}, {"p99", times.p99}, {"max", times.max}};
+    };
+    const BenchResult result = Bench(session, arguments.Count());
+    return {{"logicMs", spread(result.logicMs)}, {"renderMs", spread(result.renderMs)},
+            {"drawCalls", result.drawCalls}, {"triangles", result.triangles}};
 }
 
 Answer Run(Session& session, Arguments arguments) {
     const auto command = arguments.Next<std::string>("a command");
     if (command == "until")
-        return Until(session, arguments);
+        return RunUntil(session, arguments);
+    if (command == "walk")
+        return RunWalk(session, arguments);
+    if (command == "play")
+        return RunPlay(session, arguments);
+    if (command == "bench")
+        return RunBench(session, arguments);
     if (command == "observe")
         return Observe(session);
     if (command == "log")

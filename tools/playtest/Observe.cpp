@@ -2,6 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "game/models/GameProcessModel.h"
+#include "playtest/Ads.h"
+#include "playtest/World.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,51 @@ Report ReportOfWidgets() {
     return widgets;
 }
 
+Report ReportOf(Vector3 place) {
+    return {place.x, place.y, place.z};
+}
+
+Report ReportOf(const Places& places) {
+    Report list = Report::array();
+    for (const Vector3& place : places)
+        list.push_back(ReportOf(place));
+    return list;
+}
+
+Report ReportOf(IPlayerModel& player) {
+    return {{"position", ReportOf(player.View()->Transform().Position())},
+            {"disguised", player.IsDisguised().Value()},
+            {"movingState", EnumName(player.View()->MovingState())},
+            {"carriesKey", static_cast<bool>(player.TryGetAlphabetBonus())}};
+}
+
+Report ReportOf(const IHunterModel& hunter) {
+    const SceneObject& body = hunter.View()->Transform();
+    return {{"position", ReportOf(body.Position())}, {"yaw", EulerAngles(body.Rotation()).y}};
+}
+
+Report ReportOf(IHidingBotModel& bot) {
+    return {{"type", EnumName(bot.Type())},
+            {"step", EnumName(bot.Step().Value())},
+            {"position", ReportOf(bot.View()->Transform().Position())},
+            {"disguised", bot.IsDisguised().Value()},
+            {"found", bot.View()->IsFounded()}};
+}
+
+void AddWorld(const World& world, Report& report) {
+    report["state"] = EnumName(world.State());
+    report["segment"] = OrNull(world.Segment());
+    report["player"] = world.Player() ? ReportOf(*world.Player()) : Report();
+    report["hunter"] = world.Hunter() ? ReportOf(*world.Hunter()) : Report();
+    for (IHidingBotModel* bot : world.Bots())
+        report["bots"].push_back(ReportOf(*bot));
+    report["items"] = ReportOf(world.Items());
+    report["keys"] = ReportOf(world.Keys());
+    report["coins"] = ReportOf(world.Coins());
+    report["decoys"] = ReportOf(world.Decoys());
+    report["zone"] = world.Zone() ? ReportOf(*world.Zone()) : Report();
+}
+
 } // namespace
 
 LiveCounts LiveCounts::Now() {
@@ -50,6 +98,16 @@ Report Observe(const Session& session) {
                   {"screen", OrNull(session.ScreenName())},
                   {"popups", session.PopupNames()},
                   {"widgets", ReportOfWidgets()}};
+    report["ad"] = OrNull(FullScreenAd(session).value_or(""));
+    report["banner"] = IsBannerUp(session);
+
+    // A scene that was started alone has no world, but the same fields.
+    for (const char* single : {"state", "segment", "player", "hunter", "zone"})
+        report[single] = nullptr;
+    for (const char* list : {"bots", "items", "keys", "coins", "decoys"})
+        report[list] = Report::array();
+    if (session.TryResolve<IGameStateModel>())
+        AddWorld(World(session), report);
     report["live"] = ReportOf(LiveCounts::Now());
     return report;
 }

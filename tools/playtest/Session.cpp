@@ -6,6 +6,7 @@
 #include "engine/window/Screen.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/navigation/UiScreenService.h"
+#include "game/models/GameProcessModel.h"
 
 #include <chrono>
 
@@ -62,7 +63,10 @@ int Session::UntilWidget(std::string_view name, int maxFrames) {
 }
 
 int Session::UntilState(std::string_view name, int maxFrames) {
-    throw Error("There is no game state named {} within {} frames", name, maxFrames);
+    if (std::ranges::count(EnumNames<EGameState>(), name) == 0)
+        throw Error("There is no game state named {}", name);
+    const auto& state = Resolve<IGameStateModel>().State();
+    return Until(name, [&] { return EnumName(state.Value()) == name; }, maxFrames);
 }
 
 std::string Session::ScreenName() const {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/Session.h"
+
+namespace playtest {
+
+/// "interstitial", "rewarded", or nothing.
+std::optional<std::string> FullScreenAd(const Session& session);
+/// Whether closing the ad that is up would forfeit nothing.
+bool IsAdOver(const Session& session);
+bool IsBannerUp(const Session& session);
+
+} // namespace playtest
