@@ -9,6 +9,7 @@
 #include "game/models/GameProcessModel.h"
 #include "game/models/HunterModel.h"
 #include "game/models/LevelModel.h"
+#include "playtest/Steering.h"
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -66,19 +67,13 @@ inline void HideMatchTest::Tune(const std::string& settings, const std::string& 
 
 inline void HideMatchTest::SteerUntil(const std::function<engine::Vector3()>& place,
                                       const std::function<bool()>& isDone) {
-    using namespace ::game;
-    const Vector2 middle = Vector2(Use<Screen>().Size()) / 2.0f;
-    game->Down(middle);
     for (int frame = 0; !isDone(); ++frame) {
         if (frame == playtest::Session::kPatience)
-            throw Error("Steering led nowhere");
-        NavMeshPath path;
-        NavMeshSurface::Current().CalculatePath(PlayerPosition(), place(), path);
-        const auto ahead = std::ranges::find_if(
-            path.corners, [&](Vector3 corner) { return Distance(corner, PlayerPosition()) > 0.25f; });
-        const Vector3 way = (ahead == path.corners.end() ? place() : *ahead) - PlayerPosition();
-        const Vector3 onScreen = DirectionOfYaw(Yaw(way) - Yaw(Camera::Main()->Owner().Forward()));
-        game->Move(middle + Vector2(onScreen.x, onScreen.z) * 100.0f);
+            throw engine::Error("Steering led nowhere");
+        // Once there it keeps the finger down, and so paces on the spot.
+        const engine::Vector3 position = playtest::World(*game).Steered()->Position();
+        const engine::Vector3 way = playtest::Route(position, place()).After(0.35f) - engine::Flat(position);
+        playtest::Steer(*game, engine::Normalized(way) == engine::kZero ? engine::kRight : way);
     }
     game->Up();
 }

@@ -116,7 +116,8 @@ std::optional<Vector3> CarefulPlayer::Retreat() const {
 }
 
 std::optional<Vector3> CarefulPlayer::Nearest(const Places& places) const {
-    const auto nearest = std::ranges::min_element(places, {}, [this](Vector3 place) { return Route(Position(), place).Length(); });
+    const auto nearest =
+        std::ranges::min_element(places, {}, [this](Vector3 place) { return Route(Position(), place).Length(); });
     return nearest == places.end() ? std::nullopt : std::optional(*nearest);
 }
 
@@ -127,7 +128,8 @@ bool CarefulPlayer::IsWatched(Vector3 place, EDetectionCameraType by, float marg
         const Vector3 eye = camera->transform->Position(), way = Flat(place - eye);
         const float distance = Length(way);
         const float outside = glm::radians(Angle(camera->transform->Forward(), way) - camera->viewAngle / 2) * distance;
-        const bool inRange = distance < circle + margin || (distance < camera->viewDistance + margin && outside < margin);
+        const bool inRange =
+            distance < circle + margin || (distance < camera->viewDistance + margin && outside < margin);
         return camera->type == by && inRange && !Raycast(eye, way, distance, camera->obstacleMask);
     });
 }

@@ -68,9 +68,13 @@ Answer RunPlay(Session& session, Arguments& arguments) {
     const EStyle style = arguments.Either("careful", "idle") ? EStyle::Careful : EStyle::Idle;
     Answer matches = Answer::array();
     for (const MatchResult& match : Play(session, count, mode, style)) {
-        matches.push_back({{"segment", match.segment}, {"mode", match.mode == EMode::Hide ? "hide" : "seek"},
-                           {"won", match.won}, {"seconds", match.seconds}, {"keys", match.keys},
-                           {"rescues", match.rescues}, {"cages", match.cages}});
+        matches.push_back({{"segment", match.segment},
+                           {"mode", match.mode == EMode::Hide ? "hide" : "seek"},
+                           {"won", match.won},
+                           {"seconds", match.seconds},
+                           {"keys", match.keys},
+                           {"rescues", match.rescues},
+                           {"cages", match.cages}});
     }
     return {{"matches", matches}};
 }
@@ -80,8 +84,10 @@ Answer RunBench(Session& session, Arguments& arguments) {
         return Answer{{"median", times.median}, {"p99", times.p99}, {"max", times.max}};
     };
     const BenchResult result = Bench(session, arguments.Count());
-    return {{"logicMs", spread(result.logicMs)}, {"renderMs", spread(result.renderMs)},
-            {"drawCalls", result.drawCalls}, {"triangles", result.triangles}};
+    return {{"logicMs", spread(result.logicMs)},
+            {"renderMs", spread(result.renderMs)},
+            {"drawCalls", result.drawCalls},
+            {"triangles", result.triangles}};
 }
 
 Answer Run(Session& session, Arguments arguments) {

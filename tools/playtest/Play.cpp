@@ -14,10 +14,18 @@ constexpr int kLongestState = 10 * 60 * 60; // Frames.
 
 /// The ways on towards the menu, in the order they are tried.
 constexpr std::array kWaysOn{
-    "NeutralAgeScreenManager.applyButton", "TutorialUIPopup.closePanel", "RateMyAppPopup.closeButton",
-    "WinUIView.goToMenuButton", "FreeOfferUIView.acceptButton", "OfferUIView.closeButton",
-    "RewardFromChestUIView.getRewardButton", "ScreenshotUIView.skipButton", "GameOverUIView.restartButton",
-    "SettingsUIView.closeButton", "CustomozationMenuUIView.closeButton", "ChestsUIView.backToMenuButton",
+    "NeutralAgeScreenManager.applyButton",
+    "TutorialUIPopup.closePanel",
+    "RateMyAppPopup.closeButton",
+    "WinUIView.goToMenuButton",
+    "FreeOfferUIView.acceptButton",
+    "OfferUIView.closeButton",
+    "RewardFromChestUIView.getRewardButton",
+    "ScreenshotUIView.skipButton",
+    "GameOverUIView.restartButton",
+    "SettingsUIView.closeButton",
+    "CustomozationMenuUIView.closeButton",
+    "ChestsUIView.backToMenuButton",
     "DebugView.closeButton",
 };
 
@@ -29,7 +37,11 @@ bool IsMatch(EGameState state) {
 class Scorer {
 public:
     explicit Scorer(Session& session) : _world(session), _state(_world.State()) {
-        _world.Get<IGameStateModel>().State().Skip(1).Subscribe([this](EGameState state) { Enter(state); }).AddTo(_following);
+        _world.Get<IGameStateModel>()
+            .State()
+            .Skip(1)
+            .Subscribe([this](EGameState state) { Enter(state); })
+            .AddTo(_following);
         session.OnFrame().Subscribe([this] { Count(); }).AddTo(_following);
     }
 
@@ -52,7 +64,8 @@ private:
             return;
         const auto bots = _world.Bots();
         const auto botsFrom = [&](EHidingBotBehaviourStep first) {
-            return static_cast<int>(std::ranges::count_if(bots, [&](auto* bot) { return bot->Step().Value() >= first; }));
+            return static_cast<int>(
+                std::ranges::count_if(bots, [&](auto* bot) { return bot->Step().Value() >= first; }));
         };
         _match.mode = _world.IsSeeking() ? EMode::Seek : EMode::Hide;
         _match.seconds += DeltaTime();
@@ -81,7 +94,8 @@ bool TapAny(Session& session, std::span<const char* const> names) {
 }
 
 void SitThroughAd(Session& session) {
-    session.Until("the ad to end", [&] { return !FullScreenAd(session) || (IsAdOver(session) && session.CanTap("Ad.close")); });
+    session.Until("the ad to end",
+                  [&] { return !FullScreenAd(session) || (IsAdOver(session) && session.CanTap("Ad.close")); });
     if (FullScreenAd(session))
         session.Tap("Ad.close");
 }
@@ -126,7 +140,7 @@ std::vector<MatchResult> Play(Session& session, int matches, EMode mode, EStyle 
             TapAny(session, std::array{"WaitingForChooseUIView.playAsAHunterButton"});
 
         for (int frame = 0; frame < kFramesBetweenLooks; ++frame)
-            style == EStyle::Careful && IsMatch(world.State()) ? player.Step() : session.Up();
+            style == EStyle::Careful&& IsMatch(world.State()) ? player.Step() : session.Up();
     }
 }
 
@@ -134,21 +148,23 @@ BenchResult Bench(Session& session, int frames) {
     BenchResult result;
     std::vector<double> logic, drawing;
     const Bag measuring;
-    session.OnFrame().Subscribe([&](double milliseconds) {
-        logic.push_back(milliseconds);
-        if (!session.Renders())
-            return;
-        const RenderStats drawn = session.Draw();
-        drawing.push_back(drawn.milliseconds);
-        result.drawCalls = std::max(result.drawCalls, drawn.drawCalls);
-        result.triangles = std::max(result.triangles, drawn.triangles);
-    }).AddTo(measuring);
+    session.OnFrame()
+        .Subscribe([&](double milliseconds) {
+            logic.push_back(milliseconds);
+            if (!session.Renders())
+                return;
+            const RenderStats drawn = session.Draw();
+            drawing.push_back(drawn.milliseconds);
+            result.drawCalls = std::max(result.drawCalls, drawn.drawCalls);
+            result.triangles = std::max(result.triangles, drawn.triangles);
+        })
+        .AddTo(measuring);
 
     std::optional<CarefulPlayer> player;
     if (session.TryResolve<IGameStateModel>())
         player.emplace(session);
     for (int frame = 0; frame < frames; ++frame)
-        player && IsMatch(World(session).State()) && frame + 1 < frames ? player->Step() : session.Up();
+        player&& IsMatch(World(session).State()) && frame + 1 < frames ? player->Step() : session.Up();
 
     result.logicMs = SpreadOf(logic);
     result.renderMs = SpreadOf(drawing);

@@ -19,7 +19,9 @@ public:
     explicit World(const Session& session);
 
     EGameState State() const;
-    bool IsSeeking() const { return State() == EGameState::PreparingForSeekMode || State() == EGameState::PlayingSeekMode; }
+    bool IsSeeking() const {
+        return State() == EGameState::PreparingForSeekMode || State() == EGameState::PlayingSeekMode;
+    }
     /// The name of the segment's template.
     std::string Segment() const;
 
