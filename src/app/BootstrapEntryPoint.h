@@ -7,6 +7,7 @@
 #include "framework/persistence/CommonDataService.h"
 #include "framework/persistence/SettingsService.h"
 #include "framework/states/AppStateService.h"
+#include "services/age/ATTService.h"
 
 namespace app {
 
@@ -19,10 +20,11 @@ public:
     BootstrapEntryPoint(IAppStateService& appStateService, ILoadingScreenLoader& loadingScreenLoader,
                         ILoadingScreenService& loadingScreenService, IUiLoader& uiLoader,
                         ISettingsService& settingsService, ILevelLoader& levelLoader, IPopupLoader& popupLoader,
-                        ICommonDataService& commonDataService)
+                        ICommonDataService& commonDataService, services::IATTService& attService)
         : _appStateService(appStateService), _loadingScreenLoader(loadingScreenLoader),
           _loadingScreenService(loadingScreenService), _uiLoader(uiLoader), _settingsService(settingsService),
-          _levelLoader(levelLoader), _popupLoader(popupLoader), _commonDataService(commonDataService) {}
+          _levelLoader(levelLoader), _popupLoader(popupLoader), _commonDataService(commonDataService),
+          _ATTService(attService) {}
 
     void LinkBuilder(ContainerBuilder& builder) { _containerbuilder = &builder; }
     Task<> StartAsync() override;
@@ -38,6 +40,7 @@ private:
     ILevelLoader& _levelLoader;
     IPopupLoader& _popupLoader;
     ICommonDataService& _commonDataService;
+    services::IATTService& _ATTService;
     ContainerBuilder* _containerbuilder = nullptr;
 };
 

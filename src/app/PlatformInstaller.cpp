@@ -1,6 +1,8 @@
 #include "app/Prelude.h"
+#include "engine/assets/Fields.h"
 #include "engine/localization/Localization.h"
 #include "framework/composition/ScriptableInstaller.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/store/PageOpener.h"
 
@@ -31,13 +33,20 @@ private:
 /// The desktop's versions of what a phone would provide.
 class PlatformInstaller final : public AScriptableInstaller {
 public:
+    void Describe(Fields& fields) override { fields.Required("houseAds", _houseAds); }
+
     void Install(ContainerBuilder& builder) override {
         builder.RegisterInstance(std::make_shared<Folders>(Use<Device>().folders));
         builder.Register<FileSystem>().As<IFileSystem>();
         builder.Register<Preferences>().As<IPreferences>();
         builder.Register<PageOpener>().As<IPageOpener>();
         builder.Register<LanguageMemory>();
+        builder.RegisterInstance(_houseAds);
+        builder.Register<HouseAdNetwork>().As<IAdMediation>().AsSelf();
     }
+
+private:
+    std::shared_ptr<HouseAdSettings> _houseAds;
 };
 
 const DataTypes<PlatformInstaller> kPlatformInstaller;

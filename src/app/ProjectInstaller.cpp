@@ -12,6 +12,9 @@
 #include "game/level/LevelParameterCalculator.h"
 #include "game/level/NavMeshPathFinder.h"
 #include "game/views/LevelMarkers.h"
+#include "services/advertising/InterstitialAdExecuteService.h"
+#include "services/advertising/MediationAdvertisementService.h"
+#include "services/age/ATTService.h"
 
 namespace app {
 
@@ -27,6 +30,7 @@ public:
         BindProviders(builder);
         BindServices(builder);
         BindOther(builder);
+        BindWrappers(builder);
     }
 
 private:
@@ -40,19 +44,30 @@ private:
     }
 
     static void BindProviders(ContainerBuilder& builder) {
+        builder.Register<MediationAdvertisementService>().As<IAdvertisementService>();
         builder.Register<RandomProvider>().As<IRandomProvider>();
         builder.Register<InternetProvider>().As<IInternetProvider>();
         builder.Register<LevelTutorialChecker>().As<ILevelTutorialChecker>();
+        builder.Register<AdsForLevelChecker>().As<IAdsForLevelChecker>();
     }
 
     static void BindServices(ContainerBuilder& builder) {
+        builder.Register<ATTService>().As<IATTService>();
         builder.Register<CooldownService>().As<ICooldownService, IResettable>();
+        builder.Register<BannerAdExecuteService>().AsSelf();
+        builder.Register<InterstitialAdExecuteService>().AsSelf();
     }
 
     void BindOther(ContainerBuilder& builder) const {
         builder.RegisterInstance(*_navMeshPathFinderView).As<INavMeshPathFinderView>();
         builder.Register<LevelParameterCalculator>().As<ILevelParameterCalculator>();
         builder.Register<NavMeshPathFinder>().As<INavMeshPathFinder>();
+    }
+
+    static void BindWrappers(ContainerBuilder& builder) {
+        builder.Register<AdInterstitialWrapper>().As<IAdInterstitialWrapper>();
+        builder.Register<AdRewardedVideoWrapper>().As<IAdRewardedVideoWrapper>();
+        builder.Register<AdWrapper>().As<IAdWrapper>();
     }
 
     Ref<NavMeshPathFinderView> _navMeshPathFinderView;

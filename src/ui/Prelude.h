@@ -1,10 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
-
-namespace services {}
+#include "services/Prelude.h"
 
 namespace ui {
-using namespace game;
 using namespace services;
 } // namespace ui
