@@ -4,6 +4,7 @@
 #include "framework/composition/ScriptableInstaller.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/navigation/SceneLoaders.h"
+#include "ui/debug/DebugController.h"
 #include "ui/hud/HideModePointersPopupController.h"
 #include "ui/hud/KeysUIController.h"
 #include "ui/hud/MoneyUIController.h"
@@ -51,6 +52,7 @@ private:
         cache.RegisterScene<SeekModeDecoyPointersUIView>(scenes.seekModePointersPopup);
         cache.RegisterScene<SeekModeProgressView>(scenes.seekModeProgressPopup);
         cache.RegisterScene<TimerView>(scenes.timerPopup);
+        cache.RegisterScene<DebugView>(scenes.debugPopup);
         cache.RegisterScene<HideModePointersPopup>(scenes.hideModePointersPopup);
         cache.RegisterScene<RateMyAppPopup>(scenes.rateMyAppPopup);
     }
@@ -64,6 +66,7 @@ void RegisterPopupControllers(ContainerBuilder& builder) {
     builder.Register<SeekModeDecoyPointersUIController>();
     builder.Register<SeekModeProgressController>();
     builder.Register<MoneyUIController>();
+    builder.Register<DebugController>();
     builder.Register<KeysUIController>();
     builder.Register<TimerController>();
     builder.Register<HideModePointersPopupController>();

@@ -15,6 +15,7 @@
 #include "services/advertising/InterstitialAdExecuteService.h"
 #include "services/advertising/MediationAdvertisementService.h"
 #include "services/age/ATTService.h"
+#include "ui/chests/ChestRandomizeService.h"
 
 namespace app {
 
@@ -53,6 +54,7 @@ private:
 
     static void BindServices(ContainerBuilder& builder) {
         builder.Register<ATTService>().As<IATTService>();
+        builder.Register<ChestRandomizeService>().As<IChestRandomizeService>();
         builder.Register<CooldownService>().As<ICooldownService, IResettable>();
         builder.Register<BannerAdExecuteService>().AsSelf();
         builder.Register<InterstitialAdExecuteService>().AsSelf();

@@ -4,6 +4,9 @@
 #include "framework/composition/ScriptableInstaller.h"
 #include "framework/navigation/SceneLoaders.h"
 #include "framework/navigation/UiScreenService.h"
+#include "ui/chests/ChestsUIController.h"
+#include "ui/chests/RewardFromChestUIController.h"
+#include "ui/customization/CustomizationMenuUIController.h"
 #include "ui/hud/BlinkingController.h"
 #include "ui/input/InputController.h"
 #include "ui/menu/MenuController.h"
@@ -44,6 +47,9 @@ private:
         cache.RegisterScene<InputView>(scenes.inputScreen);
         cache.RegisterScene<MenuView>(scenes.menuScreen);
         cache.RegisterScene<BlinkingView>(scenes.fadingScreen);
+        cache.RegisterScene<CustomozationMenuUIView>(scenes.customozationMenuScreen);
+        cache.RegisterScene<ChestsUIView>(scenes.chestsScreen);
+        cache.RegisterScene<RewardFromChestUIView>(scenes.rewardFromChestScreen);
         co_return;
     }
 
@@ -54,6 +60,9 @@ void RegisterScreenControllers(ContainerBuilder& builder) {
     builder.Register<InputController>();
     builder.Register<MenuController>();
     builder.Register<BlinkingController>();
+    builder.Register<CustomizationMenuUIController>();
+    builder.Register<ChestsUIController>();
+    builder.Register<RewardFromChestUIController>();
 }
 
 /// The screen service and its loader.
