@@ -35,7 +35,7 @@ CostumeData ChestRandomizeService::GetNextCostumePart(std::vector<CostumeData> c
 }
 
 CostumeData ChestRandomizeService::RandomizeCostume(std::vector<CostumeData> candidates) {
-    std::ranges::stable_sort(candidates, {}, &CostumeData::id);
+    std::ranges::sort(candidates, {}, &CostumeData::id);
     const int roll = _randomProvider.Percent();
     const auto count = static_cast<int>(candidates.size());
     int position = count - 1;
