@@ -83,6 +83,13 @@ TEST_F(StandaloneScenesTest, AnUnknownSceneListsTheKnownOnes) {
     EXPECT_THAT(ErrorOf([&] { Start("Attic"); }), AllOf(HasSubstr("Attic"), HasSubstr("HomeScreen, LevelsScreen")));
 }
 
+TEST_F(StandaloneScenesTest, AScreenOfTheGameSaysWhichServiceItLacksAndRunsOn) {
+    Start("screens/menu");
+    game->Tap("MenuView.playButton");
+    game->Step(30);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No registration of ui::MenuController")));
+}
+
 TEST_F(StandaloneScenesTest, PlayMoneyMayGoBelowZeroButNotByANegativeAmount) {
     TestPaymentService payments;
     EXPECT_EQ(ErrorOf([&] { payments.GetCurrency(ECurrencyType::Gold); }), "Not initialized");
