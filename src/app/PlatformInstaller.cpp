@@ -3,6 +3,8 @@
 #include "engine/localization/Localization.h"
 #include "framework/composition/ScriptableInstaller.h"
 #include "platform/ads/HouseAdNetwork.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/http/HttpClient.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/store/PageOpener.h"
 
@@ -43,6 +45,8 @@ public:
         builder.Register<LanguageMemory>();
         builder.RegisterInstance(_houseAds);
         builder.Register<HouseAdNetwork>().As<IAdMediation>().AsSelf();
+        builder.Register<AnalyticsLog>().As<IAnalytics>();
+        builder.Register<HttpClient>().As<IHttpClient>();
     }
 
 private:

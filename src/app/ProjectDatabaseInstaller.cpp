@@ -15,6 +15,7 @@
 #include "game/settings/PurchasesDatabase.h"
 #include "game/settings/SoundSettings.h"
 #include "game/settings/TutorialDatabase.h"
+#include "services/connectivity/InternetConnectionDatabase.h"
 
 namespace app {
 
@@ -35,6 +36,7 @@ public:
         fields.Required("soundSettings", _soundSettings);
         fields.Required("disguisingSettingDatabase", _disguisingSettingDatabase);
         fields.Required("tutorialDatabase", _tutorialDatabase);
+        fields.Required("internetConnectionDatabase", _internetConnectionDatabase);
         fields.Required("purchasesDatabase", _purchasesDatabase);
     }
 
@@ -52,6 +54,7 @@ public:
         builder.RegisterInstance(_soundSettings).As<ISoundSettings>();
         builder.RegisterInstance(_disguisingSettingDatabase).As<IDisguisingSettingDatabase>();
         builder.RegisterInstance(_tutorialDatabase).As<ITutorialDatabase>();
+        builder.RegisterInstance(_internetConnectionDatabase).As<IInternetConnectionDatabase>();
         builder.RegisterInstance(_purchasesDatabase).As<IPurchasesDatabase>();
     }
 
@@ -69,6 +72,7 @@ private:
     std::shared_ptr<SoundSettings> _soundSettings;
     std::shared_ptr<DisguisingSettingDatabase> _disguisingSettingDatabase;
     std::shared_ptr<TutorialDatabase> _tutorialDatabase;
+    std::shared_ptr<InternetConnectionDatabase> _internetConnectionDatabase;
     std::shared_ptr<PurchasesDatabase> _purchasesDatabase;
 };
 

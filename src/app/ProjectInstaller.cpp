@@ -1,5 +1,7 @@
 #include "app/Prelude.h"
 #include "engine/assets/Fields.h"
+#include "engine/di/LifetimeScope.h"
+#include "engine/scene/Scenes.h"
 #include "framework/composition/ScriptableInstaller.h"
 #include "framework/persistence/CrashChecker.h"
 #include "framework/utilities/Cooldown.h"
@@ -15,14 +17,36 @@
 #include "services/advertising/InterstitialAdExecuteService.h"
 #include "services/advertising/MediationAdvertisementService.h"
 #include "services/age/ATTService.h"
+#include "services/analytics/AnalyticServices.h"
+#include "services/connectivity/InternetConnectionProvider.h"
 #include "ui/chests/ChestRandomizeService.h"
 
 namespace app {
 
+/// Makes the objects that survive scene loads, each with its services before it wakes.
+class PersistentObjects final : public IStartable {
+public:
+    PersistentObjects(Container& container, std::vector<Ref<SceneObject>> originals)
+        : _container(container), _originals(std::move(originals)) {}
+
+    void Start() override {
+        const auto inject = [this](SceneObject& copy) { InjectHierarchy(_container, copy); };
+        for (const Ref<SceneObject>& original : _originals)
+            original->CloneInto(Use<Scenes>().Persistent().Root(), inject);
+    }
+
+private:
+    Container& _container;
+    std::vector<Ref<SceneObject>> _originals;
+};
+
 /// The services that know nothing of a match.
 class ProjectInstaller final : public AScriptableInstaller {
 public:
-    void Describe(Fields& fields) override { fields.Required("navMeshPathFinderView", _navMeshPathFinderView); }
+    void Describe(Fields& fields) override {
+        fields.Required("navMeshPathFinderView", _navMeshPathFinderView);
+        fields("persistentObjects", _persistentObjects);
+    }
 
     void Install(ContainerBuilder& builder) override {
         SetSetting();
@@ -32,6 +56,7 @@ public:
         BindServices(builder);
         BindOther(builder);
         BindWrappers(builder);
+        builder.Register<PersistentObjects>(_persistentObjects);
     }
 
 private:
@@ -48,16 +73,19 @@ private:
         builder.Register<MediationAdvertisementService>().As<IAdvertisementService>();
         builder.Register<RandomProvider>().As<IRandomProvider>();
         builder.Register<InternetProvider>().As<IInternetProvider>();
+        builder.Register<InternetConnectionProvider>().As<IInternetConnectionProvider>();
         builder.Register<LevelTutorialChecker>().As<ILevelTutorialChecker>();
         builder.Register<AdsForLevelChecker>().As<IAdsForLevelChecker>();
     }
 
     static void BindServices(ContainerBuilder& builder) {
         builder.Register<ATTService>().As<IATTService>();
+        builder.Register<AnalyticServise>().AsSelf();
         builder.Register<ChestRandomizeService>().As<IChestRandomizeService>();
         builder.Register<CooldownService>().As<ICooldownService, IResettable>();
         builder.Register<BannerAdExecuteService>().AsSelf();
         builder.Register<InterstitialAdExecuteService>().AsSelf();
+        builder.Register<AnalyticService>().As<IAnalyticService>();
     }
 
     void BindOther(ContainerBuilder& builder) const {
@@ -73,6 +101,7 @@ private:
     }
 
     Ref<NavMeshPathFinderView> _navMeshPathFinderView;
+    std::vector<Ref<SceneObject>> _persistentObjects;
 };
 
 const DataTypes<ProjectInstaller> kProjectInstaller;

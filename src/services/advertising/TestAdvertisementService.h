@@ -5,7 +5,7 @@
 namespace services {
 
 /// Stands in for the advertisement service where there is no network: every call logs and succeeds.
-class TestAdvertisementService final : public IAdvertisementService {
+class TestAdvertisementService : public IAdvertisementService {
 public:
     Task<> InitializeAsync() {
         Note("Initialized");

@@ -26,8 +26,11 @@ void NeutralAgeScreenManager::Describe(Fields& fields) {
 }
 
 void NeutralAgeScreenManager::Awake() {
-    if (_autoDestory && IsAgeReady(*_preferences))
+    if (_autoDestory && IsAgeReady(*_preferences)) {
+        Owner().SetActive(false); // Or it would be drawn once before it goes.
         Owner().Destroy();
+        return;
+    }
     _applyButton->OnClick().Subscribe([this] { ApplyUserAge(); }).AddTo(*this);
     _snapScrollingAge->OnAgeOptionChanged()
         .Subscribe([this](const Ref<AgeOption>& option) { AgeOptionChangeHandler(*option); })
