@@ -19,13 +19,17 @@
 #include "game/level/LevelConfigurationServices.h"
 #include "game/models/CollectableFactory.h"
 #include "game/models/GameProcessModel.h"
+#include "play/bots/HidingBotSteps.h"
 #include "play/detection/CameraDetectionService.h"
 #include "play/detection/CameraServices.h"
 #include "play/detection/Decoys.h"
 #include "play/detection/SightingServices.h"
+#include "play/hide/BonusReceiverZoneControlService.h"
 #include "play/hide/HideModeServices.h"
+#include "play/hide/KeysControlService.h"
 #include "play/hide/OutcomeServices.h"
 #include "play/hunter/HunterHideModeControllingService.h"
+#include "play/tutorial/TutorialServices.h"
 #include "play/waiting/IdleAnimationsControlService.h"
 #include "ui/menu/CharacterChooshingService.h"
 #include "ui/menu/MenuCameraService.h"
@@ -43,6 +47,7 @@ public:
         builder.Register<GameProcessModel>().As<IGameStateModel>();
         PrefabBindingExtensions::BindPrefab(builder, _gameCamera).As<IGameCamera>();
         BindStateServices();
+        BindHidingBotSteps(builder);
         BindDataHolders(builder);
         builder.Register<DisguisingObjectPositionFindingUtils>()
             .As<IDisguisingObjectPositionFindingUtils, IResettable>();
@@ -78,9 +83,12 @@ private:
         BindStateService<PreparingHideModeChangeStateService>(PreparingForHideMode);
         BindStateService<DetectionStaticCamerasInitializationService>(PreparingForHideMode)
             .As<IDetectionStaticCameraInitializationService>();
+        BindStateService<TutorialHideService>(PreparingForHideMode);
         BindStateService<GameplayCameraService>(PreparingForHideMode).As<IGameplayCameraService>();
         BindStateService<SetHunterModeFalseSerivce>(PlayingHideMode, PreparingForHideMode);
         BindStateService<CameraZoneDrawService>(PlayingHideMode, PreparingForHideMode).As<ICameraZoneDrawService>();
+        BindStateService<HidingBotControllingService>(PlayingHideMode, PreparingForHideMode)
+            .As<IHidingBotControllingService>();
         BindStateService<PlayerMovingService>(PlayingHideMode, PreparingForHideMode).As<IPlayerMovingService>();
 
         BindStateService<BonusesInitializeService>(PlayingHideMode);
@@ -88,10 +96,15 @@ private:
         BindStateService<OpenMainTimerWindowService>(PlayingHideMode).As<IOpenMainTimerWindowService>();
         BindStateService<StaticCameraDetectingSubscriptionService>(PlayingHideMode);
         BindStateService<HuntersCameraDetectingSubscriptionService>(PlayingHideMode);
+        BindStateService<BonusReceiverZoneControlService>(PlayingHideMode).As<IBonusReceiverZoneControlService>();
+        BindStateService<TutorialRescueService>(PlayingHideMode);
+        BindStateService<KeysControlService>(PlayingHideMode);
+        BindStateService<HidingBotsRescueService>(PlayingHideMode).As<IHidingBotsRescueService>();
         BindStateService<CameraDetectionService>(PlayingHideMode).As<ICameraDetectionService>();
         BindStateService<HunterHideModeControllingService>(PlayingHideMode).As<IHunterHideModeControllingService>();
         BindStateService<PlayerMovingSoundControlService>(PlayingHideMode).As<IPlayerMovingSoundControlService>();
         BindStateService<HideModeDecoyControlService>(PlayingHideMode);
+        BindStateService<ArrowPointersService>(PlayingHideMode).As<IArrowPointersService>();
 
         BindStateService<SeekModeDecoyController>(PlayingSeekMode);
 
@@ -102,6 +115,17 @@ private:
 
         _builder->RegisterInstance(_stateServices);
         _builder->Register<GameStateController>().As<IGameStateController>();
+    }
+
+    static void BindHidingBotSteps(ContainerBuilder& builder) {
+        builder.Register<ChooseDisguisingPointHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<InitMovingHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<MovingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<HidingHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<WaitingHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<CapturedHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<FollowPlayerHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
+        builder.Register<SavedHidingBotBehaviourStep>().As<IHidingBotBehaviourStep>();
     }
 
     static void BindDataHolders(ContainerBuilder& builder) {

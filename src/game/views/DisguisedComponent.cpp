@@ -93,7 +93,8 @@ void DisguisedComponent::EnableNonDisguizedObject() const {
     ShowModelsBottom(true);
 }
 
-void DisguisedComponent::ResetDisguisedItem() const {
+void DisguisedComponent::ResetDisguisedItem() {
+    _activated = false; // Whatever form it was caught in, it has to stand up anew.
     tween::Kill(_item->Owner());
     _item->Owner().SetActive(true);
     HangOnBone();

@@ -27,7 +27,7 @@ public:
     /// Shows the whole character, and leaves the item alone.
     void EnableNonDisguizedObject() const;
     /// Hangs the item back on the bone that carries it.
-    void ResetDisguisedItem() const;
+    void ResetDisguisedItem();
     /// Hands the item over to the level. Both give null before Configure.
     SceneObject* UnparentAndGetDisguisedItemTransform() const;
     SceneObject* GetDisguisedItemTransform() const { return _item ? &_item->Owner() : nullptr; }

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void CircleTimerController::ShowTimer(SignalOpenCircleTimerWindow signal) {
+Subscription CircleTimerController::ShowTimer(SignalOpenCircleTimerWindow signal) {
     _timerDisposables.Clear();
     _view = signal.CircleTimerView;
     _view->TimerImage().SetFillAmount(1);
@@ -21,11 +21,12 @@ void CircleTimerController::ShowTimer(SignalOpenCircleTimerWindow signal) {
     const auto drain = [this, cooldown] {
         _view->TimerImage().SetFillAmount(cooldown->GetLeftTime() / cooldown->GetCooldownTime());
     };
-    cooldown->OnComplete().Subscribe(complete).AddTo(_timerDisposables);
+    _running = cooldown->OnComplete().Subscribe(complete).AddTo(_timerDisposables);
     EveryUpdate().Subscribe(drain).AddTo(_timerDisposables).AddTo(_view);
     Subscription::OnDispose([this, cooldown] { _cooldownService.RemoveCooldown(cooldown); }).AddTo(_timerDisposables);
 
     _view->Owner().SetActive(true);
+    return _running;
 }
 
 void CircleTimerController::CloseTimer() {

@@ -25,15 +25,18 @@ public:
     explicit CircleTimerController(ICooldownService& cooldownService) : _cooldownService(cooldownService) {}
 
     /// A hold that is running ends without its action. The ring stays after completion, until it is closed.
-    void ShowTimer(SignalOpenCircleTimerWindow signal);
+    /// The handle is active for as long as this hold runs.
+    Subscription ShowTimer(SignalOpenCircleTimerWindow signal);
     /// Calls off the running hold, if any, and hides the latest ring.
     void CloseTimer();
+    bool IsRunning() const { return _running.IsActive(); }
     void Dispose() override { _timerDisposables.Dispose(); }
 
 private:
     ICooldownService& _cooldownService;
     Ref<CircleTimerView> _view;
     Bag _timerDisposables;
+    Subscription _running;
 };
 
 } // namespace ui
