@@ -29,6 +29,8 @@
 #include "play/hide/KeysControlService.h"
 #include "play/hide/OutcomeServices.h"
 #include "play/hunter/HunterHideModeControllingService.h"
+#include "play/seek/SeekModeServices.h"
+#include "play/seek/SeekPreparationServices.h"
 #include "play/tutorial/TutorialServices.h"
 #include "play/waiting/IdleAnimationsControlService.h"
 #include "ui/menu/CharacterChooshingService.h"
@@ -106,7 +108,18 @@ private:
         BindStateService<HideModeDecoyControlService>(PlayingHideMode);
         BindStateService<ArrowPointersService>(PlayingHideMode).As<IArrowPointersService>();
 
+        BindStateService<BlinkingViewOpenWindowService>(PreparingForSeekMode).As<IBlinkingViewOpenWindowService>();
+        BindStateService<ReplacePlayerWithBotService>(PreparingForSeekMode);
+        BindStateService<RemovingOrdinaryItemService>(PreparingForSeekMode);
+        BindStateService<SettingHidingBotsForSeekModeService>(PreparingForSeekMode);
+
+        BindStateService<CheckVictorySeekModeService>(PlayingSeekMode);
+        BindStateService<OpeningHudSeekModeService>(PlayingSeekMode);
+        BindStateService<GameplayCameraSeekModeService>(PlayingSeekMode);
+        BindStateService<HunterMovingService>(PlayingSeekMode);
         BindStateService<SeekModeDecoyController>(PlayingSeekMode);
+        BindStateService<HunterCollisionHandlingService>(PlayingSeekMode);
+        BindStateService<HidingBotMovingWhenNotVisibleService>(PlayingSeekMode);
 
         BindStateService<WinService>(Win);
 

@@ -19,6 +19,13 @@ Task<> ACharacterMovingService::OnStateEnter() {
     _inputHandler.VectorDrag().Where(unnoticed).Subscribe([this] { OnPointerDown(); }).AddTo(StateDisposables());
 }
 
+void ACharacterMovingService::OnStateExit() {
+    // With the finger still down, the character would run on the spot until the next level.
+    if (_steering.IsActive())
+        OnPointerUp();
+    AStateExecuteService::OnStateExit();
+}
+
 void ACharacterMovingService::OnPointerDown() {
     _steering.Replace(EveryUpdate().Subscribe([this] { OnEveryUpdate(); }).AddTo(StateDisposables()));
 }

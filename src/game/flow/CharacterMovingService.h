@@ -16,6 +16,7 @@ class IVelocityControllableView;
 class ACharacterMovingService : public AStateExecuteService {
 public:
     Task<> OnStateEnter() override;
+    void OnStateExit() override;
 
 protected:
     ACharacterMovingService(IInputHandler& inputHandler, IGameCamera& gameCamera)

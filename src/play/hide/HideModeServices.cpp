@@ -34,12 +34,6 @@ Task<> SetHunterModeFalseSerivce::OnStateEnter() {
     return {};
 }
 
-void PlayerMovingService::OnStateExit() {
-    ACharacterMovingService::OnStateExit();
-    // With the finger still down, the player would run on the spot until the next level.
-    GetModel().MoveByMotion(kZero);
-}
-
 IVelocityControllableModel& PlayerMovingService::GetModel() const {
     return *_player.PlayerModel();
 }

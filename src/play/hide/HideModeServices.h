@@ -68,7 +68,6 @@ public:
     PlayerMovingService(IInputHandler& input, IGameCamera& camera, IPlayerDataHolder& player,
                         IPlayerSettingsDatabase& settings)
         : ACharacterMovingService(input, camera), _player(player), _settings(settings) {}
-    void OnStateExit() override;
 
 private:
     IVelocityControllableModel& GetModel() const override;
