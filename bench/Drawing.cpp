@@ -1,4 +1,5 @@
 // What a frame costs at 540 x 960: a furnished room with a walking, outlined character, under a panel of text.
+#include "Baseline.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
@@ -29,15 +30,6 @@ double MedianMilliseconds(Action frame) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return Median(times);
-}
-
-/// Runs a command that prints its own frame time as "...: 21.5 ms".
-double BaselineMilliseconds(const std::string& command) {
-    const std::unique_ptr<FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
-    double milliseconds = 0;
-    if (!output || std::fscanf(output.get(), "%*[^:]: %lf", &milliseconds) != 1)
-        throw Error("'{}' did not print a frame time", command);
-    return milliseconds;
 }
 
 void AddWalkers(int count) {
@@ -75,7 +67,7 @@ int main(int argc, char** argv) try {
             display.Present();
         }));
         if (!baseline.empty())
-            theirs.push_back(BaselineMilliseconds(baseline));
+            theirs.push_back(Baseline::Of(baseline).frameMs);
     }
     fmt::print("Frame: {:.1f} ms, {} draws, {} triangles\n", Median(ours), graphics.LastStats().drawCalls,
                graphics.LastStats().triangles);

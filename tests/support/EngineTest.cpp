@@ -39,6 +39,11 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, int maxFrames
     return true;
 }
 
+int LongRunFactor() {
+    const char* factor = std::getenv("FENLOWE_LONG");
+    return factor ? std::stoi(factor) : 1;
+}
+
 std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();

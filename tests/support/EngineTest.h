@@ -37,6 +37,7 @@ protected:
 
     /// Everything logged so far, at any level.
     const std::vector<std::string>& LogLines() const { return _logLines; }
+    void ForgetLog() { _logLines.clear(); }
     /// The errors and exceptions logged since the last call; taking them says that they were expected.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
@@ -46,6 +47,9 @@ private:
     std::vector<std::string> _errors;
     std::unique_ptr<engine::Engine> _engine;
 };
+
+/// How many times longer than usual the endurance and fuzz tests run: FENLOWE_LONG in the environment, or 1.
+int LongRunFactor();
 
 /// The message of what the action throws, or "" if it throws nothing.
 std::string ErrorOf(const std::function<void()>& action);
