@@ -25,7 +25,9 @@ void Measure(const LaunchOptions& options, const std::string& command) {
     const Clock::time_point launch = Clock::now();
     Engine engine(options.ForEngine());
     Session session(options, true);
-    session.Until("the menu", [&] { return session.Draw(), session.CanTap("MenuView.playButton"); });
+    // On the real clock, as in a window: the loading screen takes its time to leave however few frames that is.
+    for (auto frame = Clock::now(); !session.CanTap("MenuView.playButton") && !engine.ExitCode(); session.Draw())
+        engine.Step(static_cast<float>(MillisecondsSince(std::exchange(frame, Clock::now())) / 1000));
     const double launchMs = MillisecondsSince(launch);
 
     session.Tap("MenuView.playButton");

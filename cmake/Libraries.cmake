@@ -8,6 +8,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(Freetype REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Bullet MODULE REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
@@ -27,7 +28,7 @@ target_include_directories(navmesh SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(navmesh INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
 set(ENGINE_LIBRARIES spdlog::spdlog SDL2::SDL2 Freetype::Freetype PkgConfig::GLES PkgConfig::OPENAL PkgConfig::STB
-                     ${TINYGLTF_LIBRARY} collision navmesh)
+                     ZLIB::ZLIB ${TINYGLTF_LIBRARY} collision navmesh)
 
 # What every source file may include, precompiled once.
 add_library(fenlowe_common OBJECT cmake/Precompiled.cpp)

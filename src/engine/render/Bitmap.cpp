@@ -4,6 +4,7 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,25 @@ void AppendBytes(void* destination, void* data, int size) {
     auto& bytes = *static_cast<Bytes*>(destination);
     const auto* first = static_cast<const std::uint8_t*>(data);
     bytes.insert(bytes.end(), first, first + size);
+}
+
+std::uint32_t BigEndian(std::span<const std::uint8_t> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// Whether its chunks, each a length, a type, data and a checksum, are all there and undamaged.
+bool IsWholePng(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignature = 8, kFraming = 12;
+    constexpr std::uint32_t kEndType = 0x49454E44; // "IEND"
+    for (bytes = bytes.subspan(std::min(kSignature, bytes.size())); bytes.size() >= kFraming;) {
+        const std::uint32_t length = BigEndian(bytes);
+        if (length > bytes.size() - kFraming || crc32(0, &bytes[4], length + 4) != BigEndian(bytes.subspan(8 + length)))
+            return false;
+        if (BigEndian(bytes.subspan(4)) == kEndType)
+            return true;
+        bytes = bytes.subspan(kFraming + length);
+    }
+    return false;
 }
 
 } // namespace
@@ -43,6 +63,16 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes, const std::string& na
     if (!decoded)
         throw Error("{}: not a whole PNG or JPG image", name);
     image.pixels.assign(decoded.get(), decoded.get() + image.Offset(0, image.height));
+    return image;
+}
+
+Bitmap Bitmap::Inspect(std::span<const std::uint8_t> bytes, const std::string& name) {
+    Bitmap image;
+    if (!IsWholePng(bytes) ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &image.width, &image.height, nullptr)) {
+        image = Decode(bytes, name);
+        image.pixels = Bytes();
+    }
     return image;
 }
 

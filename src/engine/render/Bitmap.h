@@ -31,6 +31,8 @@ struct Bitmap {
     static Bitmap Load(const std::filesystem::path& file);
     /// The same from memory; `name` is what the error calls it.
     static Bitmap Decode(std::span<const std::uint8_t> bytes, const std::string& name);
+    /// The size that Decode would give, with no pixels. Far quicker for a PNG, whose checksums vouch for the rest.
+    static Bitmap Inspect(std::span<const std::uint8_t> bytes, const std::string& name);
 
     int Channels() const { return format == EPixelFormat::Rgba ? 4 : 1; }
     std::uint8_t* At(int x, int y) { return &pixels[Offset(x, y)]; }

@@ -131,7 +131,8 @@ void Graphics::AddMeshes(const Camera& camera, RenderView& view) {
             continue;
         const Bounds bounds = renderer->WorldBounds();
         const bool isSeen = seen.Intersects(bounds);
-        const bool casts = renderer->CastsShadows() && shadowed.Intersects(bounds);
+        const bool casts = renderer->CastsShadows() && shadowed.Intersects(bounds) &&
+                           seen.Intersects(ShadowBounds(bounds, view.light));
         if ((!isSeen && !casts) || Length(bounds.Size()) <= kShortestVector)
             continue;
 

@@ -118,7 +118,7 @@ public:
 
     Model Convert() {
         for (const tinygltf::Image& image : _file.images)
-            _textures.push_back(std::make_shared<Texture>(Bitmap::Decode(image.image, "a texture")));
+            _textures.push_back(std::make_shared<Texture>(image.image, "a texture"));
         for (const int node : At(_file.scenes, std::max(_file.defaultScene, 0), "scene").nodes)
             AddNode(node, -1);
         for (const tinygltf::Animation& animation : _file.animations)

@@ -28,6 +28,13 @@ Vector3 SunDirection(const Light& light) {
     return SunRotation(light) * kForward;
 }
 
+Bounds ShadowBounds(const Bounds& caster, const Light& light) {
+    constexpr float kLowestSun = 0.05f;
+    const Vector3 direction = SunDirection(light);
+    const Vector3 fall = direction * std::max(caster.max.y, 0.0f) / std::max(-direction.y, kLowestSun);
+    return caster.Including({caster.min + Flat(fall) - Vector3(0, std::max(caster.min.y, 0.0f), 0), caster.max + fall});
+}
+
 ShadowVolume FitShadowVolume(const RenderView& view) {
     const Matrix4 clipToWorld = glm::inverse(view.viewProjection);
     const auto rayThrough = [&](Vector2 clip) {

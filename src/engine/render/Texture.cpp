@@ -8,7 +8,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     if (!path.ends_with(".png") && !path.ends_with(".jpg"))
         return LoadAsset<RenderTexture>(path);
     const std::string bytes = Use<Assets>().ReadFile(path);
-    return std::make_shared<Texture>(Bitmap::Decode(AsBytes(bytes), std::string(path)));
+    return std::make_shared<Texture>(AsBytes(bytes), std::string(path));
 }
 
 void RenderTexture::Describe(Fields& fields) {

@@ -20,6 +20,10 @@ struct TextureOptions {
 class Texture : public GpuBacked {
 public:
     explicit Texture(Bitmap image, TextureOptions options = {}) : _image(std::move(image)), _options(options) {}
+    /// Keeps a PNG or JPG as it is, a tenth the size of its pixels, and decodes it only to upload it.
+    /// Throws, with that name, if it is damaged.
+    Texture(std::span<const std::uint8_t> file, std::string name)
+        : _image(Bitmap::Inspect(file, name)), _file(file.begin(), file.end()), _name(std::move(name)) {}
     virtual ~Texture() = default;
 
     /// For LoadAsset: a .png or .jpg, or else the JSON of a RenderTexture.
@@ -30,15 +34,19 @@ public:
     const TextureOptions& Options() const { return _options; }
     virtual bool IsRenderTarget() const { return false; }
 
-    const Bitmap& Pixels() const { return _image; }
+    Bitmap Pixels() const { return _file.empty() ? _image : Bitmap::Decode(_file, _name); }
     /// The pixels, to change or replace at any size. They are uploaded again when next drawn.
     Bitmap& Edit() {
+        if (!_file.empty())
+            _image = Bitmap::Decode(std::exchange(_file, {}), _name);
         MarkChanged();
         return _image;
     }
 
 private:
     Bitmap _image;
+    std::vector<std::uint8_t> _file;
+    std::string _name;
     TextureOptions _options;
 };
 

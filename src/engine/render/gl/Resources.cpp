@@ -34,18 +34,17 @@ void SetSampling(GLint minify, GLint wrap) {
 }
 
 /// As RGBA, so that filtering never drags in the colour of a transparent pixel.
-Bitmap Premultiplied(const Bitmap& image) {
-    Bitmap result = Bitmap::Blank(image.width, image.height);
-    const bool coverageOnly = image.format == EPixelFormat::Alpha;
-    std::uint8_t* out = result.pixels.data();
-    const std::uint8_t* end = image.pixels.data() + image.pixels.size();
-    for (const std::uint8_t* in = image.pixels.data(); in != end; in += image.Channels(), out += 4) {
-        const std::uint8_t alpha = coverageOnly ? in[0] : in[3];
-        for (int channel = 0; channel < 3; ++channel)
-            out[channel] = coverageOnly ? alpha : static_cast<std::uint8_t>((in[channel] * alpha + 127) / 255);
-        out[3] = alpha;
+Bitmap Premultiplied(Bitmap image) {
+    if (image.format == EPixelFormat::Alpha) {
+        Bitmap white = Bitmap::Blank(image.width, image.height);
+        for (std::size_t index = 0; index < white.pixels.size(); ++index)
+            white.pixels[index] = image.pixels[index / 4];
+        return white;
     }
-    return result;
+    for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4)
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    return image;
 }
 
 void RequireCompleteFramebuffer() {
@@ -91,7 +90,7 @@ void GpuTexture::Upload(const Texture& texture) {
     const Bitmap image = Premultiplied(texture.Pixels());
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+                 image.pixels.empty() ? nullptr : image.pixels.data());
     SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (options.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
