@@ -5,7 +5,9 @@
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/http/HttpClient.h"
+#include "platform/gallery/Gallery.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/share/ShareSheet.h"
 #include "platform/store/PageOpener.h"
 
 namespace app {
@@ -42,6 +44,8 @@ public:
         builder.Register<FileSystem>().As<IFileSystem>();
         builder.Register<Preferences>().As<IPreferences>();
         builder.Register<PageOpener>().As<IPageOpener>();
+        builder.Register<Gallery>().As<IGallery>();
+        builder.Register<ShareSheet>().As<IShareSheet>();
         builder.Register<LanguageMemory>();
         builder.RegisterInstance(_houseAds);
         builder.Register<HouseAdNetwork>().As<IAdMediation>().AsSelf();

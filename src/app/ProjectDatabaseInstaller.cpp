@@ -51,7 +51,7 @@ public:
         builder.RegisterInstance(_decoysDatabase).As<IDecoysDatabase>();
         builder.RegisterInstance(_collectablesDatabase).As<ICollectablesDatabase>();
         builder.RegisterInstance(_hideModeSettings).As<IHideModeSettingsDatabase>();
-        builder.RegisterInstance(_soundSettings).As<ISoundSettings>();
+        builder.RegisterInstance(_soundSettings).As<ISoundSettings>().AsSelf();
         builder.RegisterInstance(_disguisingSettingDatabase).As<IDisguisingSettingDatabase>();
         builder.RegisterInstance(_tutorialDatabase).As<ITutorialDatabase>();
         builder.RegisterInstance(_internetConnectionDatabase).As<IInternetConnectionDatabase>();

@@ -7,9 +7,12 @@
 #include "ui/chests/ChestsUIController.h"
 #include "ui/chests/RewardFromChestUIController.h"
 #include "ui/customization/CustomizationMenuUIController.h"
+#include "ui/gameover/GameOverUIController.h"
 #include "ui/hud/BlinkingController.h"
 #include "ui/input/InputController.h"
 #include "ui/menu/MenuController.h"
+#include "ui/screenshot/ScreenshotUIController.h"
+#include "ui/settings/SettingsUIController.h"
 
 namespace app {
 
@@ -47,10 +50,15 @@ private:
         cache.RegisterScene<InputView>(scenes.inputScreen);
         cache.RegisterScene<MenuView>(scenes.menuScreen);
         cache.RegisterScene<BlinkingView>(scenes.fadingScreen);
+        cache.RegisterScene<ScreenshotUIView>(scenes.screenshotScreen);
+        cache.RegisterScene<GameOverUIView>(scenes.gameOverScreen);
         cache.RegisterScene<CustomozationMenuUIView>(scenes.customozationMenuScreen);
         cache.RegisterScene<ChestsUIView>(scenes.chestsScreen);
         cache.RegisterScene<RewardFromChestUIView>(scenes.rewardFromChestScreen);
-        co_return;
+        cache.RegisterScene<SettingsUIView>(scenes.settingsScreen);
+
+        co_await cache.LoadAndMakeNonUnloadable<ScreenshotUIView>();
+        co_await cache.LoadAndMakeNonUnloadable<SettingsUIView>();
     }
 
     const UiConfigurationTemplate& _uiConfiguration;
@@ -60,9 +68,12 @@ void RegisterScreenControllers(ContainerBuilder& builder) {
     builder.Register<InputController>();
     builder.Register<MenuController>();
     builder.Register<BlinkingController>();
+    builder.Register<ScreenshotUIController>();
+    builder.Register<GameOverUIController>();
     builder.Register<CustomizationMenuUIController>();
     builder.Register<ChestsUIController>();
     builder.Register<RewardFromChestUIController>();
+    builder.Register<SettingsUIController>();
 }
 
 /// The screen service and its loader.

@@ -76,6 +76,13 @@ Bitmap Bitmap::Inspect(std::span<const std::uint8_t> bytes, const std::string& n
     return image;
 }
 
+Bitmap Bitmap::WithoutAlpha() const {
+    Bitmap opaque = Blank(width, height, EPixelFormat::Rgb);
+    for (std::size_t index = 0; index < opaque.pixels.size(); ++index)
+        opaque.pixels[index] = pixels.at(index + index / 3);
+    return opaque;
+}
+
 Bytes Bitmap::EncodePng() const {
     Bytes bytes;
     if (pixels.empty() || !stbi_write_png_to_func(AppendBytes, &bytes, width, height, Channels(), pixels.data(), 0))

@@ -14,8 +14,9 @@ inline std::span<const std::uint8_t> AsBytes(const std::string& file) {
 }
 
 enum class EPixelFormat {
-    Rgba, ///< Four bytes a pixel, straight (not premultiplied) alpha.
-    Alpha, ///< One byte a pixel, drawn as white with that coverage.
+    Rgba = 4, ///< Four bytes a pixel, straight (not premultiplied) alpha.
+    Rgb = 3, ///< For encoding only: it cannot be drawn.
+    Alpha = 1, ///< One byte a pixel, drawn as white with that coverage.
 };
 
 /// Pixels in memory, the top row first.
@@ -34,10 +35,12 @@ struct Bitmap {
     /// The size that Decode would give, with no pixels. Far quicker for a PNG, whose checksums vouch for the rest.
     static Bitmap Inspect(std::span<const std::uint8_t> bytes, const std::string& name);
 
-    int Channels() const { return format == EPixelFormat::Rgba ? 4 : 1; }
+    int Channels() const { return static_cast<int>(format); }
     std::uint8_t* At(int x, int y) { return &pixels[Offset(x, y)]; }
     const std::uint8_t* At(int x, int y) const { return &pixels[Offset(x, y)]; }
 
+    /// Of an RGBA image.
+    Bitmap WithoutAlpha() const;
     std::vector<std::uint8_t> EncodePng() const;
     /// `quality` runs from 1 to 100. Alpha is dropped.
     std::vector<std::uint8_t> EncodeJpg(int quality = 90) const;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "platform/Device.h"
+#include "platform/files/FileSystem.h"
+#include "platform/store/PageOpener.h"
+
+namespace platform {
+
+enum class EPermission { Denied, Granted, ShouldAsk };
+
+/// The device's pictures.
+class IGallery {
+public:
+    /// The path is empty after a failure.
+    using SaveCallback = std::function<void(bool success, const std::filesystem::path& path)>;
+
+    virtual ~IGallery() = default;
+    virtual EPermission RequestWritePermission() = 0;
+    /// Saves a PNG. It never replaces a picture: a name that is taken gets a number.
+    virtual void SaveImage(const engine::Bitmap& image, const std::string& album, const std::string& filename,
+                           const SaveCallback& onDone) = 0;
+    /// Takes the player to where a denied permission can be changed.
+    virtual void OpenSettings() = 0;
+};
+
+/// An album is a folder in the user's pictures folder, and the permission is that folder's.
+class Gallery final : public IGallery {
+public:
+    Gallery(IFileSystem& files, const Folders& folders, IPageOpener& opener)
+        : _files(files), _pictures(folders.pictures), _opener(opener) {}
+
+    EPermission RequestWritePermission() override;
+    void SaveImage(const engine::Bitmap& image, const std::string& album, const std::string& filename,
+                   const SaveCallback& onDone) override;
+    void OpenSettings() override { _opener.OpenPath(_pictures.parent_path()); }
+
+private:
+    IFileSystem& _files;
+    std::filesystem::path _pictures;
+    IPageOpener& _opener;
+};
+
+} // namespace platform
