@@ -6,6 +6,7 @@
 #include "framework/navigation/UiScreenService.h"
 #include "ui/chests/ChestsUIController.h"
 #include "ui/chests/RewardFromChestUIController.h"
+#include "ui/choice/WaitingForChooseUIController.h"
 #include "ui/customization/CustomizationMenuUIController.h"
 #include "ui/gameover/GameOverUIController.h"
 #include "ui/hud/BlinkingController.h"
@@ -13,6 +14,7 @@
 #include "ui/menu/MenuController.h"
 #include "ui/screenshot/ScreenshotUIController.h"
 #include "ui/settings/SettingsUIController.h"
+#include "ui/win/WinUIController.h"
 
 namespace app {
 
@@ -52,10 +54,14 @@ private:
         cache.RegisterScene<BlinkingView>(scenes.fadingScreen);
         cache.RegisterScene<ScreenshotUIView>(scenes.screenshotScreen);
         cache.RegisterScene<GameOverUIView>(scenes.gameOverScreen);
+        cache.RegisterScene<WinUIView>(scenes.winScreen);
         cache.RegisterScene<CustomozationMenuUIView>(scenes.customozationMenuScreen);
         cache.RegisterScene<ChestsUIView>(scenes.chestsScreen);
         cache.RegisterScene<RewardFromChestUIView>(scenes.rewardFromChestScreen);
+        cache.RegisterScene<OfferUIView>(scenes.offerScreen);
+        cache.RegisterScene<FreeOfferUIView>(scenes.freeOfferScreen);
         cache.RegisterScene<SettingsUIView>(scenes.settingsScreen);
+        cache.RegisterScene<WaitingForChooseUIView>(scenes.waitingForChooseScreen);
 
         co_await cache.LoadAndMakeNonUnloadable<ScreenshotUIView>();
         co_await cache.LoadAndMakeNonUnloadable<SettingsUIView>();
@@ -70,10 +76,14 @@ void RegisterScreenControllers(ContainerBuilder& builder) {
     builder.Register<BlinkingController>();
     builder.Register<ScreenshotUIController>();
     builder.Register<GameOverUIController>();
+    builder.Register<WinUIController>();
     builder.Register<CustomizationMenuUIController>();
     builder.Register<ChestsUIController>();
     builder.Register<RewardFromChestUIController>();
+    builder.Register<OfferUIController>();
+    builder.Register<FreeOfferUIController>();
     builder.Register<SettingsUIController>();
+    builder.Register<WaitingForChooseUIController>();
 }
 
 /// The screen service and its loader.

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(HunterJourney, DISABLED_StandingStillIsHeardAndEndsInACatch) {
+TEST_F(HunterJourney, StandingStillIsHeardAndEndsInACatch) {
     Tune("hunter", "countCheckingWithoutPlayer", 1000);
     PlayUntil(PlayingHideMode);
     const auto& noises = ListenToPlayer();
@@ -46,7 +46,7 @@ TEST_F(HunterJourney, DISABLED_StandingStillIsHeardAndEndsInACatch) {
     UntilScreen("ScreenshotUIView");
 }
 
-TEST_F(HunterJourney, DISABLED_WalkingDisguisedIntoTheFanEndsInAPhoto) {
+TEST_F(HunterJourney, WalkingDisguisedIntoTheFanEndsInAPhoto) {
     MakeHunterOblivious();
     PlayUntil(PlayingHideMode);
     game->Step(120);
@@ -60,7 +60,7 @@ TEST_F(HunterJourney, DISABLED_WalkingDisguisedIntoTheFanEndsInAPhoto) {
     EXPECT_EQ(Player().View()->MovingState(), EPlayerViewState::Static);
 }
 
-TEST_F(HunterJourney, DISABLED_StandingDisguisedInTheFanIsSafeUntilTheTimerWinsTheMatch) {
+TEST_F(HunterJourney, StandingDisguisedInTheFanIsSafeUntilTheTimerWinsTheMatch) {
     MakeHunterOblivious();
     PlayUntil(PlayingHideMode);
     int sightings = 0;

@@ -62,7 +62,7 @@ TEST_F(HuntRules, CatchWhileTheMatchIsStillBeingEnteredCounts) {
     Until(GameOver, 60);
 }
 
-TEST_F(HuntRules, DISABLED_CatchDuringTheChangeToAWinIsTooLate) {
+TEST_F(HuntRules, CatchDuringTheChangeToAWinIsTooLate) {
     Tune("hide_mode", "gameDuration", 2);
     PlayUntil(PlayingHideMode);
     UntilEntered(PlayingHideMode);
@@ -100,7 +100,7 @@ TEST_F(HuntRules, HunterRunsToANoiseOnlyAfterAFewWins) {
     }
 }
 
-TEST_F(HuntRules, DISABLED_GameOverWithoutAPictureOpensTheGameOverScreen) {
+TEST_F(HuntRules, GameOverWithoutAPictureOpensTheGameOverScreen) {
     PlayUntil(PlayingHideMode);
     UntilEntered(PlayingHideMode);
     RequestState<AppStateGameOver>(Resolve<IAppStateService>(), Bag());

@@ -4,6 +4,7 @@
 #include "engine/async/Wait.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/utilities/Cooldown.h"
+#include "ui/choice/WaitingForChooseUIController.h"
 
 namespace ui {
 
@@ -22,6 +23,8 @@ Task<> TimerController::StartTimer(TimerData timerData) {
         view.GetText().SetColor(color == kRed ? view.RedColor() : color);
     });
     const Bag bag = timerData.Disposables.value_or(_timerDisposables);
+    if (timerData.TimeHunterModeButtonActive > 0)
+        co_await _waitingForChooseUIController.ShowScreen(bag);
     Count(timerData, bag);
     co_await NextFrame();
 }

@@ -13,6 +13,7 @@ class IPopupService;
 namespace ui {
 
 class TimerController;
+class WaitingForChooseUIController;
 
 /// A request for a countdown.
 struct TimerData {
@@ -38,8 +39,10 @@ private:
 /// Runs a countdown in the timer popup.
 class TimerController final : public AUIPopupController<TimerView> {
 public:
-    TimerController(ICooldownService& cooldownService, IPopupService& popupService)
-        : _cooldownService(cooldownService), _popupService(popupService) {}
+    TimerController(ICooldownService& cooldownService, IPopupService& popupService,
+                    WaitingForChooseUIController& waitingForChooseUIController)
+        : _cooldownService(cooldownService), _popupService(popupService),
+          _waitingForChooseUIController(waitingForChooseUIController) {}
 
     /// Done once the countdown is running, not when it ends.
     Task<> StartTimer(TimerData timerData);
@@ -51,6 +54,7 @@ private:
 
     ICooldownService& _cooldownService;
     IPopupService& _popupService;
+    WaitingForChooseUIController& _waitingForChooseUIController;
     Bag _timerDisposables;
 };
 
