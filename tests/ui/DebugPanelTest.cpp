@@ -34,7 +34,7 @@ TEST_F(DebugPanelTest, AReleaseBuildNeverShowsIt) {
     EXPECT_THAT(game->PopupNames(), UnorderedElementsAre("MoneyUIView", "KeysUIView"));
 }
 
-TEST_F(DebugPanelTest, DISABLED_EachShortcutDoesItsJob) {
+TEST_F(DebugPanelTest, EachShortcutDoesItsJob) {
     LaunchToPanel();
     auto& costumes = Resolve<ICustomizationState>();
     game->Tap("DebugView.openAllSkinsButton");
@@ -65,7 +65,7 @@ TEST_F(DebugPanelTest, DISABLED_EachShortcutDoesItsJob) {
     EXPECT_EQ(Profile().CountVictoriesOnLevel().Value(), 2);
 }
 
-TEST_F(DebugPanelTest, DISABLED_AJumpBuildsThatLevelAndLeavesTheButtonsWiredOnce) {
+TEST_F(DebugPanelTest, AJumpBuildsThatLevelAndLeavesTheButtonsWiredOnce) {
     LaunchToPanel();
     JumpTo("3");
     Until(EGameState::Win, 300);
