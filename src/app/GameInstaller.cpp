@@ -45,17 +45,31 @@ public:
 
     void Install(ContainerBuilder& builder) override {
         _builder = &builder;
-        builder.Register<CollectableFactory>().As<ICollectableFactory>();
-        builder.Register<GameProcessModel>().As<IGameStateModel>();
-        PrefabBindingExtensions::BindPrefab(builder, _gameCamera).As<IGameCamera>();
+        BindFactories(builder);
+        BindModels(builder);
+        BindCamera(builder);
         BindStateServices();
         BindHidingBotSteps(builder);
         BindDataHolders(builder);
+        BindUtils(builder);
+    }
+
+private:
+    static void BindFactories(ContainerBuilder& builder) {
+        builder.Register<CollectableFactory>().As<ICollectableFactory>();
+    }
+
+    static void BindModels(ContainerBuilder& builder) { builder.Register<GameProcessModel>().As<IGameStateModel>(); }
+
+    void BindCamera(ContainerBuilder& builder) const {
+        PrefabBindingExtensions::BindPrefab(builder, _gameCamera).As<IGameCamera>();
+    }
+
+    static void BindUtils(ContainerBuilder& builder) {
         builder.Register<DisguisingObjectPositionFindingUtils>()
             .As<IDisguisingObjectPositionFindingUtils, IResettable>();
     }
 
-private:
     // A state's services are entered in this order, each once the one before it is done.
     void BindStateServices() {
         using enum EGameState;
@@ -68,7 +82,7 @@ private:
         BindStateService<PlayerSpawnService>(LevelConfiguration).As<IPlayerSpawnService>();
 
         BindStateService<CharacterChooshingService>(Menu);
-        BindStateService<MenuCameraService>(Menu);
+        BindStateService<MenuCameraService>(Menu).As<IMenuCameraService>();
         BindStateService<IdleAnimationsControlService>(Menu);
 
         BindStateService<HunterInitializeService>(WaitingForChoiceMode).As<IHunterInitializeService>();
@@ -121,10 +135,10 @@ private:
         BindStateService<HunterCollisionHandlingService>(PlayingSeekMode);
         BindStateService<HidingBotMovingWhenNotVisibleService>(PlayingSeekMode);
 
-        BindStateService<WinService>(Win);
-
         BindStateService<GameOverService>(GameOver);
         BindStateService<OpeningScreenshotWindowService>(GameOver);
+
+        BindStateService<WinService>(Win);
 
         _builder->RegisterInstance(_stateServices);
         _builder->Register<GameStateController>().As<IGameStateController>();

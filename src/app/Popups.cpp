@@ -47,12 +47,12 @@ private:
         const PopupConfiguration& scenes = _popupConfiguration;
         cache.RegisterScene<TutorialUIPopup>(scenes.tutorialPopup);
         cache.RegisterScene<NoInternetConnectionPopup>(scenes.noInternetConnectionPopup);
-        cache.RegisterScene<KeysUIView>(scenes.keysBarPopup);
-        cache.RegisterScene<MoneyUIView>(scenes.moneyBarPopup);
-        cache.RegisterScene<SeekModeDecoyPointersUIView>(scenes.seekModePointersPopup);
         cache.RegisterScene<SeekModeProgressView>(scenes.seekModeProgressPopup);
-        cache.RegisterScene<TimerView>(scenes.timerPopup);
+        cache.RegisterScene<SeekModeDecoyPointersUIView>(scenes.seekModePointersPopup);
+        cache.RegisterScene<MoneyUIView>(scenes.moneyBarPopup);
         cache.RegisterScene<DebugView>(scenes.debugPopup);
+        cache.RegisterScene<KeysUIView>(scenes.keysBarPopup);
+        cache.RegisterScene<TimerView>(scenes.timerPopup);
         cache.RegisterScene<HideModePointersPopup>(scenes.hideModePointersPopup);
         cache.RegisterScene<RateMyAppPopup>(scenes.rateMyAppPopup);
     }

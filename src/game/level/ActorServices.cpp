@@ -26,6 +26,13 @@
 
 namespace game {
 
+Ref<HidingBotView> SpawnBot(const IHidingBotSettingDatabase& settings, ECharacterType type, Vector3 position,
+                            const Quaternion& rotation, SceneObject& level) {
+    Ref<HidingBotView> body = Instantiate(settings.ViewPrefab(), position, rotation, &level);
+    body->ConfigureSubview(Instantiate(settings.GetSubviewByType(type), &body->Owner()));
+    return body;
+}
+
 Task<> HunterInitializeService::OnStateEnter() {
     const ILevelModel& level = *_levelDataHolder.LevelModel();
     const Vector3 position = level.HunterSpawnPoints().at(0)->Position();
@@ -53,8 +60,7 @@ Task<> HidingBotInitializationService::OnStateEnter() {
 void HidingBotInitializationService::GenerateBot(ECharacterType type, Vector3 position) {
     const Quaternion facing = LookRotation(_hunterDataHolder.HunterModel()->View()->Transform().Position() - position);
     const Ref<HidingBotView> body =
-        Instantiate(_hidingBotSettingDatabase.ViewPrefab(), position, facing, &_levelDataHolder.LevelRoot());
-    body->ConfigureSubview(Instantiate(_hidingBotSettingDatabase.GetSubviewByType(type), &body->Owner()));
+        SpawnBot(_hidingBotSettingDatabase, type, position, facing, _levelDataHolder.LevelRoot());
     body->NameText().SetText(_hidingBotSettingDatabase.GetBotName(type));
     body->NameText().Owner().SetActive(false);
 

@@ -8,6 +8,7 @@ class IGameCamera;
 
 namespace game {
 
+class HidingBotView;
 class IBonusDataHolder;
 class ICollectableFactory;
 class IGameModelDatabase;
@@ -18,6 +19,10 @@ class IHunterSettingsDatabase;
 class ILevelDataHolder;
 class IMoneyState;
 class IPlayerDataHolder;
+
+/// Puts a bot's body on the level, with that character's model plugged in.
+Ref<HidingBotView> SpawnBot(const IHidingBotSettingDatabase& settings, ECharacterType type, Vector3 position,
+                            const Quaternion& rotation, SceneObject& level);
 
 class IHunterInitializeService {};
 class IHidingBotInitializationService {};

@@ -2,7 +2,6 @@
 
 #include "engine/async/Wait.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "framework/utilities/GameCamera.h"
 #include "game/holders/HidingBotDataHolder.h"
 #include "game/holders/HunterGoalsDataHolder.h"
 #include "game/holders/LevelDataHolder.h"
@@ -102,11 +101,6 @@ Task<> PlayerSpawnService::OnStateEnter() {
         std::make_shared<PlayerModel>(Instantiate(_gameModelDatabase.GetPlayerByName(EPlayerType::Main),
                                                   start.Position(), start.Rotation(), &_levelDataHolder.LevelRoot()));
     _playerDataHolder.SetPlayerModel(model);
-    return {};
-}
-
-Task<> CameraInitializationService::OnStateEnter() {
-    _gameCamera.Configure(_levelDataHolder.LevelModel()->GetCameraForGameProcessState(EGameState::LevelConfiguration));
     return {};
 }
 

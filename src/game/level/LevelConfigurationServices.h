@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/flow/StateExecuteService.h"
-
-namespace framework {
-class IGameCamera;
-}
+#include "game/level/StateCameraService.h"
 
 namespace game {
 
@@ -14,7 +11,6 @@ class IGameModelDatabase;
 class IHidingBotDataHolder;
 class IHidingBotSettingDatabase;
 class IHunterGoalsDataHolder;
-class ILevelDataHolder;
 class ILevelParameterCalculator;
 class INavMeshPathFinder;
 class IPlayerDataHolder;
@@ -102,16 +98,10 @@ private:
 };
 
 /// Looks through the level's camera for configuration, if it has one. Unbound while the loading screen hides all that.
-class CameraInitializationService final : public AStateExecuteService, public ICameraInitializationService {
+class CameraInitializationService final : public AStateCameraService<EGameState::LevelConfiguration>,
+                                          public ICameraInitializationService {
 public:
-    CameraInitializationService(IGameCamera& gameCamera, const ILevelDataHolder& levelDataHolder)
-        : _gameCamera(gameCamera), _levelDataHolder(levelDataHolder) {}
-
-    Task<> OnStateEnter() override;
-
-private:
-    IGameCamera& _gameCamera;
-    const ILevelDataHolder& _levelDataHolder;
+    using AStateCameraService::AStateCameraService;
 };
 
 } // namespace game

@@ -6,14 +6,28 @@
 
 namespace game {
 
+namespace {
+
+template <class Row>
+DisguiseItem ItemWithId(const std::vector<Row>& table, std::int16_t id) {
+    const auto row = std::ranges::find(table, id, &Row::Id);
+    if (row == table.end())
+        throw Error("DisguisingSettingDatabase Doesn't exist settings for disguisingType {}", id);
+    return {row->disguisedObject, id};
+}
+
+template <class Row>
+std::vector<DisguiseItem> Items(const std::vector<Row>& table) {
+    std::vector<DisguiseItem> items;
+    for (const Row& row : table)
+        items.push_back(ItemWithId(table, row.Id()));
+    return items;
+}
+
+} // namespace
+
 std::vector<DisguiseItem> DisguisingSettingDatabase::ItemsOf(ELevelType levelType) const {
-    const auto list = []<class Row>(const std::vector<Row>& table) {
-        std::vector<DisguiseItem> items;
-        for (const Row& row : table)
-            items.push_back({std::ranges::find(table, row.type, &Row::type)->disguisedObject, row.Id()});
-        return items;
-    };
-    return levelType == ELevelType::Camping ? list(_campingItemPrefabs) : list(_ordinaryItemPrefabs);
+    return levelType == ELevelType::Camping ? Items(_campingItemPrefabs) : Items(_ordinaryItemPrefabs);
 }
 
 DisguiseItem DisguisingSettingDatabase::GetRandomDisguizedObjectForCharacterByLevel(ELevelType levelType) const {

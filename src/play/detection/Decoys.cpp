@@ -28,7 +28,7 @@ DecoyModel ADecoyService::PlaceDecoy(int index) const {
     const Quaternion heading = Euler(0, static_cast<float>(Random().Range(0, 360)), 0);
     const Ref<DecoySubview> model = _decoys.GetSubviewPrefab(index % _decoys.SubviewsCount());
     decoy->SetDecoySubview(Instantiate(model, place, heading, &decoy->Owner()));
-    return DecoyModel(decoy);
+    return {decoy, decoy->GetDecoySubview()->GetBoxCollider().OnTriggerEnter()};
 }
 
 Task<> HideModeDecoyControlService::OnStateEnter() {

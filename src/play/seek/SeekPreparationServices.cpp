@@ -1,5 +1,6 @@
 #include "play/seek/SeekPreparationServices.h"
 
+#include "game/level/ActorServices.h"
 #include "game/models/PlayerModel.h"
 #include "game/views/OrdinaryItemView.h"
 #include "play/waiting/Disguises.h"
@@ -21,8 +22,7 @@ Task<> ReplacePlayerWithBotService::OnStateEnter() {
     const auto character = static_cast<ECharacterType>(_characters.CurrentCharacterID().Value());
 
     const Ref<HidingBotView> bot =
-        Instantiate(_settings.ViewPrefab(), player.Position(), player.Rotation(), &_level.LevelRoot());
-    bot->ConfigureSubview(Instantiate(_settings.GetSubviewByType(character), &bot->Owner()));
+        SpawnBot(_settings, character, player.Position(), player.Rotation(), _level.LevelRoot());
     _costumes.CurrentCostumeDatas()
         .at(EPlayerType::Main)
         .Subscribe([bot](const CostumeData& costume) { bot->OnChangedCostume(costume); })

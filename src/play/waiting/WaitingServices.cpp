@@ -20,11 +20,6 @@ Task<> MovingDogsToHunterService::OnStateEnter() {
     return {};
 }
 
-Task<> WaitingForChooseCameraService::OnStateEnter() {
-    _camera.Configure(_level.LevelModel()->GetCameraForGameProcessState(EGameState::WaitingForChoiceMode));
-    return {};
-}
-
 Task<> WaitingForChooseModeOpenTimerWindowService::OnStateEnter() {
     _screens.HideCurrentScreen().Forget();
     const float timeToChoose = _settings.TimeForHunterModeChoosing();

@@ -2,11 +2,11 @@
 
 #include "framework/navigation/UiScreenService.h"
 #include "framework/states/AppStateService.h"
-#include "framework/utilities/GameCamera.h"
 #include "game/flow/StateExecuteService.h"
 #include "game/holders/HidingBotDataHolder.h"
 #include "game/holders/LevelDataHolder.h"
 #include "game/holders/PlayerDataHolder.h"
+#include "game/level/StateCameraService.h"
 #include "game/saves/ProfileState.h"
 #include "game/settings/DisguisingSettingDatabase.h"
 #include "game/settings/HunterSettingsDatabase.h"
@@ -32,14 +32,10 @@ private:
 };
 
 /// Turns the camera on the gathering.
-class WaitingForChooseCameraService final : public AStateExecuteService, public IWaitingForChooseCameraService {
+class WaitingForChooseCameraService final : public AStateCameraService<EGameState::WaitingForChoiceMode>,
+                                            public IWaitingForChooseCameraService {
 public:
-    WaitingForChooseCameraService(IGameCamera& camera, ILevelDataHolder& level) : _camera(camera), _level(level) {}
-    Task<> OnStateEnter() override;
-
-private:
-    IGameCamera& _camera;
-    ILevelDataHolder& _level;
+    using AStateCameraService::AStateCameraService;
 };
 
 /// Counts down to hide mode. After the tutorial, the player may choose to be the hunter meanwhile.
