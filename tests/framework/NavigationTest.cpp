@@ -156,6 +156,13 @@ TEST_F(NavigationTest, ReplacingAScreenTwoHundredTimesLeaksNothing) {
     EXPECT_EQ(live(), before);
 }
 
+TEST_F(NavigationTest, ASecondRequestJoinsTheLoadThatIsUnderWay) {
+    const Task<Ref<IPopup>> first = popups.ShowPopup<Note>();
+    const Ref<IPopup> second = Await(popups.ShowPopup<Note>());
+    EXPECT_EQ(Await(first), second);
+    EXPECT_EQ(Loaded<Note>(), 1u);
+}
+
 TEST_F(NavigationTest, APopupShownWhileOthersHideCanStillBeClosed) {
     popups.ShowPopup<Note>().Forget();
     Await(popups.ShowPopup<Note>());

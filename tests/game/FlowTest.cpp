@@ -26,11 +26,15 @@
 #include "game/models/LevelModel.h"
 #include "game/models/PlayerModel.h"
 #include "game/saves/MoneyState.h"
+#include "game/saves/ProfileState.h"
+#include "game/saves/TutorialState.h"
 #include "game/settings/DisguisingSettingDatabase.h"
 #include "game/settings/HunterSettingsDatabase.h"
 #include "game/views/CoinView.h"
 #include "playtest/Observe.h"
 #include "support/GameTest.h"
+
+#include <regex>
 
 namespace game {
 namespace {
@@ -153,24 +157,26 @@ TEST_F(FlowTest, HuntersCheckAFewGoalsInEachRoomAndKeepApart) {
     EXPECT_THAT(visits, ElementsAre(0, 1, 0, 2, 1, 0, 1, -1));
 }
 
-/// Three rooms, and a count of the draws in each stay in one.
+/// Three rooms, and a count of the draws in each stay in one. Each point lies a metre further along x.
 struct CountingRooms final : ILevelParameterCalculator, INavMeshPathFinder {
     int RoomsCount() const override { return 3; }
     void CashLevel(const ILevelView&) override {}
     Vector3 GetRandomPointInsideLevel() override {
         ++draws.back();
-        return kOne;
+        return kRight * static_cast<float>(++drawn);
     }
     int GetRoomIDAndSetNext() override {
         draws.push_back(0);
         return 0;
     }
-    int CurrentRoomID() const override { return 0; }
+    int CurrentRoomID() const override { return 2; }
     void CreateFinderView(Vector3) override {}
-    bool IsPathAvailable(Vector3) override { return false; }
+    bool IsPathAvailable(Vector3 point) override { return point.x <= reach; }
     Vector3 Origin() const override { return {7, 0, 7}; }
 
     std::vector<int> draws{0};
+    int drawn = 0;
+    float reach = 0;
 };
 
 TEST_F(FlowTest, AHopelessSearchSpendsItsBudgetRoomByRoomAndEnds) {
@@ -181,6 +187,32 @@ TEST_F(FlowTest, AHopelessSearchSpendsItsBudgetRoomByRoomAndEnds) {
     level.draws.resize(4);
     EXPECT_THAT(level.draws, ElementsAre(5 + 5 + 5 + 4, 4 + 4 + 3 + 3, 3 + 2 + 2 + 2, 1 + 1 + 4));
     EXPECT_THAT(LogLines(), testing::Contains("[DisguisingObjectPositionFindingUtils] Critical try"));
+}
+
+TEST_F(FlowTest, WithNoFreeSpotTheSearchSettlesForTheLastThatCanBeReached) {
+    SceneObject& zone = CreateObject("Everywhere");
+    zone.SetLayer(LayerNamed("NoDisguise"));
+    zone.AddComponent<BoxCollider>().SetSize(Vector3(100));
+    CountingRooms level;
+    level.reach = 9;
+    DisguisingObjectPositionFindingUtils search(*LoadAsset<DisguisingSettingDatabase>("settings/disguises"), level,
+                                                level);
+    const PointData point = search.GetPoint(0, 15);
+    EXPECT_EQ(point.position, kRight * level.reach);
+    EXPECT_EQ(point.roomID, level.CurrentRoomID());
+    EXPECT_THAT(search.AllPoints(), ElementsAre(point.position));
+    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("The level has no free point")));
+}
+
+TEST_F(FlowTest, ACrowdedSearchLowersItsDistanceByAFifthEachPass) {
+    WriteAsset("wide_apart.json", std::regex_replace(Use<Assets>().ReadFile("settings/disguises.json"),
+                                                     std::regex(R"(("minObjectDistance":)[^,]*)"), "$1 20"));
+    CountingRooms level;
+    level.reach = 1000;
+    DisguisingObjectPositionFindingUtils search(*LoadAsset<DisguisingSettingDatabase>("wide_apart"), level, level);
+    const Vector3 first = search.GetPoint(0, 15).position;
+    // Five draws each at 20 m and 16 m, and then the third at 12.8 m is far enough.
+    EXPECT_EQ(search.GetPoint(0, 15).position, first + kRight * 13.0f);
 }
 
 TEST_F(FlowTest, EachBoxsShareIsHeldAgainstTheRollByItself) {
@@ -237,18 +269,24 @@ TEST_F(LevelSpawnTest, TooFewSpawnPointsStopTheStartByName) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tutorial needs at least 5 in botBotSpawningPoints")));
 }
 
-TEST_F(LevelSpawnTest, AHundredRebuildsLeaveNothingBehind) {
-    StartAtLevel(1);
+TEST_F(LevelSpawnTest, AHundredRebuildsOverEverySegmentLeaveNothingBehind) {
     LaunchToMenu();
-    const auto rebuild = [this] {
+    IProfileState& profile = Resolve<IProfileState>();
+    profile.CompleteHideTutorial();
+    Resolve<ITutorialState>().CompleteSwipeTutorial();
+    const auto levels = std::ssize(Resolve<IGameModelDatabase>().LevelInfos());
+    std::map<std::string, playtest::LiveCounts> firstVisits;
+    for (int round = 0; round < 100; ++round) {
+        profile.IncreaseVictoriesOnLevel();
+        if (profile.CurrentLevel().Value() == levels)
+            profile.SetLevel(0);
         Await(Resolve<IAppStateService>().GoToStateAsync<AppStateLevelConfiguration>());
         game->Step(30);
-        return playtest::LiveCounts::Now();
-    };
-    const playtest::LiveCounts before = rebuild();
-    for (int round = 0; round < 98; ++round)
-        rebuild();
-    EXPECT_EQ(rebuild(), before);
+        const playtest::LiveCounts now = playtest::LiveCounts::Now();
+        const std::string segment = Resolve<ILevelDataHolder>().LevelRoot().Name();
+        ASSERT_EQ(now, firstVisits.try_emplace(segment, now).first->second) << segment << " in round " << round;
+    }
+    EXPECT_EQ(firstVisits.size(), 13U);
 }
 
 TEST_F(LevelSpawnTest, TheOtherFiveAreBotsAndTheHunterHearsTheLatestNoise) {
