@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/reactive/FrameStreams.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioSourceExtension.h"
 #include "game/flow/AppStates.h"
 #include "ui/chests/RewardFromChestUIController.h"
@@ -13,7 +14,7 @@ class RateMyAppPopup;
 namespace {
 
 // Seconds.
-constexpr float kRatePopupDelay = 1, kMenuButtonDelay = 3;
+constexpr float kCountTime = 0.9f, kRatePopupDelay = 1, kMenuButtonDelay = 3;
 
 const DataTypes<WinUIView> kDataTypes;
 
@@ -25,18 +26,27 @@ void WinUIView::Describe(Fields& fields) {
     fields.Required("goToMenuButton", _goToMenuButton);
     fields.Required("rewardText", _rewardText);
     fields.Required("audioSource", _audioSource);
-    fields.Required("winnerImage", _winnerImage);
-    fields.Required("characterSprites", _characterSprites);
-    fields.Required("hunterSprite", _hunterSprite);
+    fields.Required("doubled", _doubled);
 }
 
 void WinUIView::PlayWinSound(const SoundSettingData& data) const {
     AudioSourceExtension::PlayOneShot(*_audioSource, data);
 }
 
-void WinUIView::ShowWinner(std::optional<ECharacterType> character) const {
-    const bool isKnown = character && _characterSprites.contains(*character);
-    _winnerImage->SetSprite(isKnown ? _characterSprites.at(*character) : _hunterSprite);
+void WinUIView::ShowReward(std::uint32_t coins) {
+    const auto show = [this](double value) {
+        _shownCoins = static_cast<std::uint32_t>(std::llround(value));
+        _rewardText->SetText(_shownCoins);
+    };
+    const auto bounce = [this] { tween::PunchScale(_rewardText->Owner(), 0.25f, 0.3f); };
+    show(_shownCoins);
+    _count.Kill();
+    _count = tween::Value<double>(_shownCoins, coins, kCountTime, show).SetTarget(*this).OnComplete(bounce);
+}
+
+void WinUIView::ShowDoubled() const {
+    _takeX2RewardButton->Owner().SetActive(false);
+    _doubled->SetActive(true);
 }
 
 void WinUIController::OnShow() {
@@ -66,9 +76,7 @@ void WinUIController::OnShow() {
     _profileState.TryIncreaceLevel();
 
     const bool asHunter = _gameStateModel.IsHunterMode();
-    const auto character = static_cast<ECharacterType>(_charactersState.CurrentCharacterID().Value());
     RaiseReward(asHunter ? _hunterSettings.WinRewardForHunterMode() : _levelDataHolder.LevelSegmentInfo().RewardWin);
-    view.ShowWinner(asHunter ? std::nullopt : std::optional(character));
 
     view.GoToMenuButton().Owner().SetActive(false);
     Timer(kMenuButtonDelay).Subscribe([&view] { view.GoToMenuButton().Owner().SetActive(true); }).AddTo(view);
@@ -83,8 +91,7 @@ void WinUIController::ShowPopupRateMyAppDelayed() {
 
 void WinUIController::RaiseReward(std::uint32_t coins) {
     _moneyState.AddToReward(coins);
-    if (View())
-        View()->RewardText().SetText(_moneyState.MoneyCollectedOnLevel().Value());
+    View()->ShowReward(_moneyState.MoneyCollectedOnLevel().Value());
 }
 
 void WinUIController::OnClickTakeX2RewardButton() {
@@ -94,6 +101,7 @@ void WinUIController::OnClickTakeX2RewardButton() {
     const auto onSuccess = [this] {
         _takesPresses = true;
         RaiseReward(_moneyState.MoneyCollectedOnLevel().Value());
+        View()->ShowDoubled();
     };
     _rewardedVideo.ShowRewardedVideo(onSuccess, [this] { _takesPresses = true; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Image.h"
+#include "engine/tween/Tween.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/states/AppStateService.h"
 #include "game/holders/LevelDataHolder.h"
@@ -27,8 +27,10 @@ public:
     Button& GoToMenuButton() const { return *_goToMenuButton; }
     Text& RewardText() const { return *_rewardText; }
     void PlayWinSound(const SoundSettingData& data) const;
-    /// The hunter if no character is given.
-    void ShowWinner(std::optional<ECharacterType> character) const;
+    /// Counts up to the sum from the one on display.
+    void ShowReward(std::uint32_t coins);
+    /// Puts a cheer in the place of the video's button.
+    void ShowDoubled() const;
 
     void Describe(Fields& fields) override;
 
@@ -36,9 +38,9 @@ private:
     Ref<Button> _takeRewardButton, _takeX2RewardButton, _goToMenuButton;
     Ref<Text> _rewardText;
     Ref<AudioSource> _audioSource;
-    Ref<Image> _winnerImage;
-    std::map<ECharacterType, std::shared_ptr<const Sprite>> _characterSprites;
-    std::shared_ptr<const Sprite> _hunterSprite;
+    Ref<SceneObject> _doubled;
+    std::uint32_t _shownCoins = 0;
+    Tween _count;
 };
 
 /// Pays the match out, and leads to the next one through whichever popup, offer and ad are due.
