@@ -177,7 +177,7 @@ using HunterChoiceJourney = WinJourney;
 
 TEST_F(HunterChoiceJourney, FromTheFirstStartToAWinAsTheHeron) {
     data.Write("Preferences", R"({"language":"en"})");
-    Launch();
+    Launch(TakesShots());
     Wait(5);
     game->Drag({270, 520}, {270, 380}, 30);
     Wait(2);
@@ -196,6 +196,7 @@ TEST_F(HunterChoiceJourney, FromTheFirstStartToAWinAsTheHeron) {
     game->TapWhenReady(kOnward, kSoon);
     UntilScreen("FreeOfferUIView");
     game->Tap("FreeOfferUIView.closeButton");
+    CloseAd(); // The win has ended the tutorial level, and its freedom from ads.
     game->TapWhenReady("TutorialUIPopup.closePanel", kSoon); // The menu explains the swipe.
     UntilMenu();
     EXPECT_EQ(Progress(), std::pair(1, 0));
@@ -211,7 +212,9 @@ TEST_F(HunterChoiceJourney, FromTheFirstStartToAWinAsTheHeron) {
     const std::uint32_t picked = CoinsOfMatch();
     game->Up();
 
-    game->TapWhenReady(kOnward, kSoon);
+    game->UntilWidget(kOnward, kSoon);
+    Shot("heron_wins");
+    game->Tap(kOnward);
     UntilMenu();
     EXPECT_EQ(Balance(), balance + picked + 50);
     EXPECT_EQ(Progress(), std::pair(1, 1));
