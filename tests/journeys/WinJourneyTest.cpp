@@ -173,11 +173,22 @@ TEST_F(WinJourney, AnOfferThatIsRefusedOrWhoseVideoFailsLeadsToTheMenuWithoutACh
     }
 }
 
-using HunterChoiceJourney = WinJourney;
+class HunterChoiceJourney : public WinJourney {
+protected:
+    static constexpr auto kBubble = "TutorialUIPopup.closePanel";
+
+    void ReadBubblesUntil(const std::function<bool()>& isDone) const {
+        game->Until("the end of the bubbles", [&] {
+            if (game->CanTap(kBubble))
+                game->Tap(kBubble);
+            return isDone();
+        });
+    }
+};
 
 TEST_F(HunterChoiceJourney, FromTheFirstStartToAWinAsTheHeron) {
     data.Write("Preferences", R"({"language":"en"})");
-    Launch(TakesShots());
+    Launch(std::getenv("FENLOWE_SHOTS") != nullptr);
     Wait(5);
     game->Drag({270, 520}, {270, 380}, 30);
     Wait(2);
@@ -187,18 +198,14 @@ TEST_F(HunterChoiceJourney, FromTheFirstStartToAWinAsTheHeron) {
     Until(WaitingForChoiceMode);
     Wait(2);
     EXPECT_FALSE(game->FindWidget(kHunter)) << "The first match is for hiding";
-    game->Until("the first win", [&] {
-        if (game->CanTap("TutorialUIPopup.closePanel"))
-            game->Tap("TutorialUIPopup.closePanel");
-        return State() == Win;
-    });
+    ReadBubblesUntil([&] { return State() == Win; });
     game->TapWhenReady("RateMyAppPopup.closeButton", kSoon);
     game->TapWhenReady(kOnward, kSoon);
     UntilScreen("FreeOfferUIView");
     game->Tap("FreeOfferUIView.closeButton");
     CloseAd(); // The win has ended the tutorial level, and its freedom from ads.
-    game->TapWhenReady("TutorialUIPopup.closePanel", kSoon); // The menu explains the swipe.
-    UntilMenu();
+    game->UntilWidget(kBubble, kSoon); // The menu explains the swipe.
+    ReadBubblesUntil([&] { return game->CanTap("MenuView.playButton"); });
     EXPECT_EQ(Progress(), std::pair(1, 0));
     const std::uint32_t balance = Balance();
 
