@@ -25,7 +25,7 @@ protected:
     /// Taps Play on that segment and runs until that state has been entered.
     void PlayUntil(game::EGameState state, int level = 1, int segment = 0) {
         StartAtLevel(level, segment);
-        LaunchToMenu(_shots != nullptr);
+        LaunchToMenu(TakesShots());
         game->Tap("MenuView.playButton");
         Until(state);
     }
@@ -48,6 +48,7 @@ protected:
     /// The noises that the player makes from now on.
     const std::vector<game::NoiseData>& ListenToPlayer();
 
+    bool TakesShots() const { return _shots != nullptr; }
     void Shot(const std::string& moment) const;
     /// The hunter's picture.
     void SavePhoto(const std::string& name) const;

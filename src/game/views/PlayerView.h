@@ -30,7 +30,8 @@ public:
 
 class PlayerView final : public ACharacterView, public IPlayerView {
 public:
-    SceneObject& BonusPosition() const override { return Subview() ? Subview()->BonusPosition() : *_bonusPosition; }
+    // Not the model's own point: that shrinks away with the body under a standing disguise, and so would the key.
+    SceneObject& BonusPosition() const override { return *_bonusPosition; }
     EPlayerViewState MovingState() const override { return _movingState; }
     CircleTimerView& GetCircleTimerView() const override { return *_circleTimerView; }
     PlayerSoundControllerComponent& GetPlayerSoundControllerComponent() const override { return *_voice; }

@@ -72,7 +72,11 @@ void HunterCollisionHandlingService::OnTouch(const Ref<Collider>& collider) {
 void HunterCollisionHandlingService::PickUp(const Ref<IHunterInteractableView>& found) {
     _processing = true;
     found->SetIsFounded(true);
-    const auto reveal = [found] { found->EnableNonDisguizedObject(); };
+    const auto reveal = [found, hunter = _hunter.HunterModel()->View()] {
+        found->EnableNonDisguizedObject();
+        if (SceneObject& body = found->Transform(); found->IsBot())
+            body.SetRotation(LookRotation(Flat(hunter->Transform().Position() - body.Position())));
+    };
     const auto finish = [this, found, stay = StateDisposables()] {
         if (!stay.IsDisposed())
             OnThrown(found);
