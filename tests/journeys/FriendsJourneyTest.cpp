@@ -1,3 +1,4 @@
+#include "framework/utilities/GameCamera.h"
 #include "game/saves/MoneyState.h"
 #include "game/saves/ProfileState.h"
 #include "game/views/ArrowPointerView.h"
@@ -139,6 +140,8 @@ TEST_F(FriendsJourney, AFriendIsCagedFreedLedAndSaved) {
     game->Step(100);
     Shot("friend_waves");
     EXPECT_LT(Distance(PositionOf(bot), *World().Zone()), 0.01f);
+    const Vector3 gaze = Resolve<IGameCamera>().MainCamera().Owner().Forward();
+    EXPECT_GT(Angle(bot.View()->Transform().Forward(), Flat(gaze)), 175) << "it waves with its face to the camera";
     const auto& coins = Resolve<IMoneyState>().MoneyCollectedOnLevel();
     const auto coinsBefore = coins.Value();
     ReadBubble("bubble_saved");

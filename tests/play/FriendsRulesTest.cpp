@@ -1,6 +1,9 @@
+#include "engine/scene/Scenes.h"
 #include "game/holders/BonusDataHolder.h"
 #include "game/holders/HunterGoalsDataHolder.h"
+#include "game/holders/HunterProgressDataHolder.h"
 #include "support/FriendsTest.h"
+#include "ui/hud/SeekModeDecoyPointersUIController.h"
 
 namespace tests {
 namespace {
@@ -117,6 +120,20 @@ TEST_F(FriendsRules, AKeyAndACageInOnePlaceTakeTurns) {
     UntilStep(bot, EStep::FollowPlayer, 95);
 }
 
+TEST_F(FriendsRules, AKeyIsStillTakenAfterACageHasTakenItsRing) {
+    IHidingBotModel& bot = PlayUntilHidden(PlayingHideMode);
+    PutHunter(kFarAway);
+    Resolve<IBonusDataHolder>().BonusViews().front()->Transform().SetPosition(PositionOf(bot));
+    PutPlayer(PositionOf(bot));
+    game->Step(30);
+    ASSERT_TRUE(IsRingShown());
+    Cage(bot);
+
+    UntilStep(bot, EStep::FollowPlayer, 95);
+    EXPECT_FALSE(Player().TryGetAlphabetBonus());
+    game->Until("the key is taken", [&] { return bool(Player().TryGetAlphabetBonus()); }, 95);
+}
+
 TEST_F(FriendsRules, AHoldEndsWithTheMatch) {
     PlayUntilHidden(PlayingHideMode);
     PutPlayer(World().Keys().front());
@@ -135,6 +152,19 @@ TEST_F(FriendsRules, TimeRunsAgainWhenAMatchEndsUnderABubble) {
     Request<AppStateGameOver>();
     Until(GameOver);
     EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(FriendsRules, SeekModeStartsAfterTheCountAndCanBeWonWhileItIsBeingEntered) {
+    Tune("hunter", "seekModeActivationDelay", 3);
+    PlayUntil(WaitingForChoiceMode);
+    Request<AppStatePreparingForSeekMode>();
+    game->UntilWidget("BlinkingView.textTimer");
+    for (std::size_t caught = 0; caught < World().Bots().size(); ++caught)
+        Resolve<IHunterProgressDataHolder>().IncreaseProgress();
+
+    EXPECT_NEAR(Until(PlayingSeekMode), 3.3 * 60, 20);
+    ASSERT_TRUE(Resolve<IAppStateService>().InTranzition());
+    Until(Win, 180);
 }
 
 class SeekRules : public FriendsRules {
@@ -177,6 +207,29 @@ TEST_F(SeekRules, AMatchLeftDuringAThrowGivesTheJoystickBack) {
     Until(PreparingForHideMode);
     game->Step(60);
     EXPECT_NO_THROW(playtest::Walk(*game, *World().Zone(), 600));
+}
+
+TEST_F(SeekRules, ADecoyGivesAwayEveryTouchOfABotButNotTheHunters) {
+    const Vector3 decoy = Level().DecoysSpawnPoints().front()->Position();
+    const auto arrows =
+        Use<Scenes>().FindAll<ui::SeekModeDecoyPointersUIView>().at(0)->Owner().GetComponentsInChildren<Image>();
+    const auto flashesAt = [&](SceneObject& visitor) {
+        visitor.SetPosition(decoy);
+        game->Step(10);
+        const bool flashes = std::ranges::any_of(arrows, [](const Image* arrow) { return arrow->Alpha() > 0; });
+        visitor.SetPosition(kFarAway);
+        game->Step(130);
+        return flashes;
+    };
+    for (const IHidingBotModel* bot : World().Bots()) {
+        bot->View()->SetIsFounded(true); // Or they would sneak into decoys by themselves.
+        bot->View()->ActivateNavMeshAgent(false);
+    }
+    game->Step(130);
+
+    EXPECT_FALSE(flashesAt(Hunter().View()->Transform()));
+    for (int touch = 0; touch < 2; ++touch)
+        EXPECT_TRUE(flashesAt(World().Bots().front()->View()->Transform()));
 }
 
 TEST_F(SeekRules, ABotMovesEachTimeItIsOutOfSightAndNeverInSight) {

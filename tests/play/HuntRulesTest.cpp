@@ -62,6 +62,17 @@ TEST_F(HuntRules, CatchWhileTheMatchIsStillBeingEnteredCounts) {
     Until(GameOver, 60);
 }
 
+TEST_F(HuntRules, CatchByHandWhileTheMatchIsStillBeingEnteredCounts) {
+    PlayUntil(PlayingHideMode);
+    const HunterGoal& playerGoal = Resolve<IHunterGoalsDataHolder>().HunterGoalPlayerModel();
+    game->Until("the hunter is loose", [&] { return playerGoal != nullptr; });
+    Player().View()->Transform().SetPosition(HunterPosition() + kRight * 0.8f);
+    Player().MakeNoise().Execute({.isFatalNoise = true, .position = PlayerPosition()});
+    game->Until("he has the player", [&] { return playerGoal == nullptr; }, 3);
+    ASSERT_EQ(State(), PlayingHideMode);
+    Until(GameOver, 60);
+}
+
 TEST_F(HuntRules, CatchDuringTheChangeToAWinIsTooLate) {
     Tune("hide_mode", "gameDuration", 2);
     PlayUntil(PlayingHideMode);
