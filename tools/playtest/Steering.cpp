@@ -48,9 +48,10 @@ Vector3 Route::After(float metres) const {
 
 void Steer(Session& session, Vector3 direction) {
     const Vector2 thumb = ThumbPosition();
-    // A finger that came down on a bubble or a button would be a tap on it.
+    // A finger that came down on a bubble or a button would be a tap on it. One that came down while the joystick was
+    // fading in would be picked up at its first move, and so centre the stick in the wrong place.
     const auto* joystick = dynamic_cast<const PointerArea*>(Use<Widgets>().ControlAt(thumb));
-    if (Normalized(direction) == kZero || !joystick) {
+    if (Normalized(direction) == kZero || !joystick || !joystick->IsUsable()) {
         session.Up();
     } else if (!session.IsDown()) {
         session.Down(thumb);
