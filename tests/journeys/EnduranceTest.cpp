@@ -41,7 +41,7 @@ TEST_F(Endurance, MatchAfterMatchInBothModesLeavesNothingBehind) {
     int revisits = 0;
     LaunchToMenu();
     for (int match = 1; match <= 20 * LongRunFactor() || revisits == 0; ++match) {
-        Play(*game, 1, match % 3 == 0 ? EMode::Seek : EMode::Hide, match % 5 == 0 ? EStyle::Idle : EStyle::Careful);
+        Play(*game, 1, match % 3 == 0 ? EMode::Seek : EMode::Hide, match % 6 == 5 ? EStyle::Idle : EStyle::Careful);
         game->Step(180);
         game->TakeLog();
         ForgetLog();

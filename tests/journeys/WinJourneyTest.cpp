@@ -49,7 +49,8 @@ protected:
 
     int RescuesOf(ECharacterType type) const {
         const auto& characters = Resolve<ICharactersState>().CharacterDatas();
-        return std::ranges::find(characters, type, &CharacterData::type)->openingStep;
+        const auto known = std::ranges::find(characters, type, &CharacterData::type);
+        return known == characters.end() ? 0 : known->openingStep;
     }
 };
 

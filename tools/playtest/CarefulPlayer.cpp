@@ -12,9 +12,10 @@ namespace {
 
 // Seconds.
 constexpr float kQuickestReaction = 0.18f, kSlowestReaction = 0.32f;
-constexpr float kFidgetBeforeNoise = 2, kPatienceAtACamera = 4;
+constexpr float kFidgetBeforeNoise = 2, kPatienceAtACamera = 4, kFlight = 1.2f;
 // Metres.
-constexpr float kMargin = 0.7f, kLookAhead = 1.6f, kTooClose = 3.5f, kErrandClearance = 5, kRetreat = 3;
+constexpr float kMargin = 0.7f, kLookAhead = 1.6f, kTooClose = 3.5f, kErrandClearance = 5, kRetreat = 4;
+constexpr float kWary = 8;
 constexpr float kDecoyClearance = 1.1f;
 
 } // namespace
@@ -33,6 +34,7 @@ void CarefulPlayer::Step() {
     if (Now() >= _nextDecision) {
         _nextDecision = Now() + _random.Range(kQuickestReaction, kSlowestReaction);
         _destination = _world.IsSeeking() ? Seek() : Hide();
+        _hunterWasAt = HunterPosition();
     }
     if (!_destination)
         _session.Up();
@@ -60,13 +62,17 @@ std::optional<Vector3> CarefulPlayer::Hide() {
     const bool mustFidget = Now() - _lastMoved > heardAfter - kFidgetBeforeNoise;
     if (IsWatched(Position(), EDetectionCameraType::Hunter, mustFidget ? 0 : kMargin))
         return std::nullopt;
-    if (Route(Position(), HunterPosition()).Length() < kTooClose)
+    const float distance = Route(Position(), HunterPosition()).Length();
+    if (distance < kTooClose || (distance < kWary && IsHunterComing()))
+        _fleesUntil = Now() + kFlight;
+    if (Now() < _fleesUntil)
         return Retreat();
 
     if (const auto errand = Errand()) {
         const Route route(Position(), *errand);
         const bool waitedEnough = Now() - _lastProgress > kPatienceAtACamera;
-        if (IsSafe(route, kLookAhead) &&
+        const bool passesHim = Route(route.After(kRetreat), HunterPosition()).Length() < kErrandClearance;
+        if (!passesHim && IsSafe(route, kLookAhead) &&
             (waitedEnough || !IsWatched(route.After(kLookAhead), EDetectionCameraType::Static, kMargin / 2))) {
             if (!IsWatched(route.After(kLookAhead), EDetectionCameraType::Static, kMargin / 2))
                 _lastProgress = Now();
@@ -74,7 +80,7 @@ std::optional<Vector3> CarefulPlayer::Hide() {
                 return RoundDecoys(*errand);
         }
     }
-    return mustFidget ? Retreat() : std::nullopt;
+    return mustFidget || distance < kWary ? Retreat() : std::nullopt;
 }
 
 std::optional<Vector3> CarefulPlayer::Errand() {
@@ -86,7 +92,7 @@ std::optional<Vector3> CarefulPlayer::Errand() {
     const bool leads = player.FollowingHidingBotModel() &&
                        player.FollowingHidingBotModel()->Step().Value() == EHidingBotBehaviourStep::FollowPlayer;
     if (leads || player.TryGetAlphabetBonus())
-        return _world.Zone();
+        return Distance(*_world.Zone(), HunterPosition()) < kWary ? std::nullopt : _world.Zone();
 
     Places cages;
     for (const IHidingBotModel* bot : _world.Bots())
@@ -119,6 +125,10 @@ std::optional<Vector3> CarefulPlayer::Nearest(const Places& places) const {
     const auto nearest =
         std::ranges::min_element(places, {}, [this](Vector3 place) { return Route(Position(), place).Length(); });
     return nearest == places.end() ? std::nullopt : std::optional(*nearest);
+}
+
+bool CarefulPlayer::IsHunterComing() const {
+    return Route(HunterPosition(), Position()).Length() < Route(_hunterWasAt, Position()).Length() - 0.2f;
 }
 
 // What the fans and circles on the screen show, widened by a margin.

@@ -24,6 +24,7 @@ private:
     Vector3 Position() const { return Flat(_world.Steered()->Position()); }
     Vector3 HunterPosition() const { return Flat(_world.Hunter()->View()->Transform().Position()); }
     std::optional<Vector3> Nearest(const Places& places) const;
+    bool IsHunterComing() const;
     bool IsWatched(Vector3 place, EDetectionCameraType by, float margin) const;
     bool IsSafe(const Route& route, float metres) const;
     Vector3 RoundDecoys(Vector3 place) const;
@@ -32,6 +33,8 @@ private:
     World _world;
     RandomGenerator _random;
     std::optional<Vector3> _destination;
+    Vector3 _hunterWasAt = kZero;
+    double _fleesUntil = 0;
     double _nextDecision = 0;
     double _lastMoved = 0;
     double _lastProgress = 0;
