@@ -4,6 +4,7 @@
 #include "engine/ui/Control.h"
 #include "engine/window/Input.h"
 #include "engine/window/Screen.h"
+#include "framework/loading/LoadingScreenView.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/navigation/UiScreenService.h"
 #include "game/models/GameProcessModel.h"
@@ -59,7 +60,15 @@ int Session::Until(std::string_view what, const std::function<bool()>& condition
 }
 
 int Session::UntilWidget(std::string_view name, int maxFrames) {
-    return Until(name, [&] { return FindWidget(name).value_or(NamedWidget{}).enabled; }, maxFrames);
+    const auto isReady = [&] {
+        const auto widget = FindWidget(name);
+        if (!widget || !widget->enabled)
+            return false;
+        // The menu is ready a moment before the loading screen uncovers it.
+        const Widget* cover = Obstruction(*widget);
+        return !cover || !cover->Owner().GetComponentInParents<LoadingScreenView>();
+    };
+    return Until(name, isReady, maxFrames);
 }
 
 int Session::UntilState(std::string_view name, int maxFrames) {
