@@ -14,7 +14,7 @@ namespace {
 const DataTypes<MergedGeometry> kDataTypes;
 
 /// Metres. Smaller patches are culled more closely and cost more draws.
-constexpr float kPatchSize = 12;
+constexpr float kPatchSize = 14;
 /// Nothing this low casts a shadow worth drawing.
 constexpr float kFloorHeight = 0.06f;
 constexpr float kGroundHeight = -0.005f;
