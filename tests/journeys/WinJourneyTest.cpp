@@ -204,8 +204,8 @@ TEST_F(HunterChoiceJourney, FromTheFirstStartToAWinAsTheHeron) {
     game->TapWhenReady(kOnward, kSoon);
     UntilScreen("FreeOfferUIView");
     game->Tap("FreeOfferUIView.closeButton");
-    CloseAd(); // The win has ended the tutorial level, and its freedom from ads.
-    game->UntilWidget(kBubble, kSoon); // The menu explains the swipe.
+    game->UntilWidget(kBubble, kSoon); // The menu explains the swipe, with no interstitial after the tutorial's win.
+    EXPECT_FALSE(Network().Showing());
     ReadBubblesUntil([&] { return game->CanTap("MenuView.playButton"); });
     EXPECT_EQ(Progress(), std::pair(1, 0));
     const std::uint32_t balance = Balance();

@@ -63,7 +63,8 @@ void WinUIController::OnShow() {
         .Subscribe([this] { OnClickTakeX2RewardButton(); })
         .AddTo(view);
     _takesPresses = true;
-    _needToShowIntersittial = true;
+    // Asked before the victory moves the profile on: the tutorial's own win stays free of ads.
+    _needToShowIntersittial = !_levelTutorialChecker.IsLevelTutorial();
 
     const bool isFirstWin = !_profileState.IsHideTutorialComplete();
     if (isFirstWin)

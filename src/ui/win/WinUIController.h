@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/states/AppStateService.h"
+#include "game/flow/LevelTutorialChecker.h"
 #include "game/holders/LevelDataHolder.h"
 #include "game/models/GameProcessModel.h"
 #include "game/saves/CharactersState.h"
@@ -52,13 +53,14 @@ public:
                     IProfileState& profileState, const ICustomizationDatabase& customizationDatabase,
                     IAdRewardedVideoWrapper& rewardedVideo, const ISoundSettings& soundSettings,
                     const ILevelDataHolder& levelDataHolder, IPopupState& popupState, ICharactersState& charactersState,
-                    IAppStateService& appStateService, ISettingsState& settingsState, IPopupService& popupService)
+                    IAppStateService& appStateService, ISettingsState& settingsState, IPopupService& popupService,
+                    const ILevelTutorialChecker& levelTutorialChecker)
         : _interstitials(interstitials), _hunterSettings(hunterSettings), _gameStateModel(gameStateModel),
           _rewardFromChest(rewardFromChest), _moneyState(moneyState), _offer(offer), _freeOffer(freeOffer),
           _profileState(profileState), _customizationDatabase(customizationDatabase), _rewardedVideo(rewardedVideo),
           _soundSettings(soundSettings), _levelDataHolder(levelDataHolder), _popupState(popupState),
           _charactersState(charactersState), _appStateService(appStateService), _settingsState(settingsState),
-          _popupService(popupService) {}
+          _popupService(popupService), _levelTutorialChecker(levelTutorialChecker) {}
 
 private:
     /// Runs before the victory is counted in the profile.
@@ -91,6 +93,7 @@ private:
     IAppStateService& _appStateService;
     ISettingsState& _settingsState;
     IPopupService& _popupService;
+    const ILevelTutorialChecker& _levelTutorialChecker;
 
     bool _needToShowIntersittial = true;
     bool _needToShowFreeOffer = false;
