@@ -30,9 +30,11 @@ Task<> TutorialUIController::ShowTutorialStep(std::string key, std::function<voi
     SceneObject& delay = View()->DelayImage().Owner();
     delay.SetLocalScale(0);
     tween::Kill(delay);
-    tween::Scale(delay, 1, kSecondsBeforeClosable).SetClock(EClock::Unscaled).OnComplete([this, onClosed] {
-        Arm(onClosed);
-    });
+    // Evenly, so that the prompt looks whole only once a tap will close the bubble.
+    tween::Scale(delay, 1, kSecondsBeforeClosable)
+        .SetClock(EClock::Unscaled)
+        .SetEase(EEase::Linear)
+        .OnComplete([this, onClosed] { Arm(onClosed); });
 }
 
 void TutorialUIController::Arm(const std::function<void()>& onClosed) {
