@@ -99,7 +99,7 @@ TEST_F(HuntRules, WalkToAPlaceOutOfReachIsGivenUp) {
 }
 
 TEST_F(HuntRules, HunterRunsToANoiseOnlyAfterAFewWins) {
-    for (const auto& [segment, level, walks, runs] : {std::tuple{1, 1, 1.8f, 1.8f}, {2, 1, 3.2f, 4.3f}}) {
+    for (const auto& [segment, level, walks, runs] : {std::tuple{2, 1, 2.0f, 2.0f}, {0, 2, 3.2f, 4.3f}}) {
         PlayUntil(PlayingHideMode, level, segment);
         UntilEntered(PlayingHideMode);
         const NavMeshAgent& agent = Hunter().View()->Transform().RequireComponent<NavMeshAgent>();
