@@ -39,7 +39,6 @@
 namespace game {
 namespace {
 
-using engine::Ref;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using enum EGameState;
