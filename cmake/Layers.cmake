@@ -7,6 +7,21 @@ function(add_object_library target)
   target_precompile_headers(${target} REUSE_FROM fenlowe_common)
 endfunction()
 
+# check_includes(<target> <folder> <allowed>...)
+# Fails the build of <target> if a file under <folder> includes a header of ours from outside the <allowed> folders.
+function(check_includes target folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${folder})
+  string(REPLACE "/" "-" stamp ${name})
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${stamp}.checked)
+  set(check ${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake)
+  list(JOIN ARGN "," allowed)
+  add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${check} COMMENT "Checking the includes of ${name}"
+                     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} -DALLOWED=${allowed}
+                             -DSTAMP=${stamp} -P ${check})
+  target_sources(${target} PRIVATE ${stamp})
+endfunction()
+
 # add_layer(<name> [ON <layer>...] [LIBRARIES <library>...])
 # Builds src/<name>, and fails the build if it includes a layer that it does not stand on.
 function(add_layer name)
@@ -22,13 +37,8 @@ function(add_layer name)
   list(REMOVE_DUPLICATES allowed)
   set(LAYERS_OF_${name} ${allowed} PARENT_SCOPE)
 
-  list(JOIN allowed "," allowed)
-  set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
-  set(check ${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake)
-  add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${check} COMMENT "Checking the includes of ${name}"
-                     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowed} -DSTAMP=${stamp} -P ${check})
-
-  add_object_library(fenlowe_${name} ${files} ${stamp})
+  add_object_library(fenlowe_${name} ${files})
+  check_includes(fenlowe_${name} ${folder} ${allowed})
   list(TRANSFORM arg_ON PREPEND fenlowe_)
   target_link_libraries(fenlowe_${name} PUBLIC ${arg_ON} PRIVATE ${arg_LIBRARIES})
 endfunction()

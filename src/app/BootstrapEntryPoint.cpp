@@ -12,7 +12,7 @@ void AbandonStartUp(const std::exception& cause) {
 
 Task<> BootstrapEntryPoint::StartAsync() {
     try {
-        _ATTService.RequestAuthorizationTracking();
+        _attService.RequestAuthorizationTracking();
         co_await _loadingScreenLoader.LoadAsync();
         co_await _loadingScreenService.StartLoadingAsync(this);
         co_await _settingsService.InitializeAsync();

@@ -24,7 +24,7 @@ public:
         : _appStateService(appStateService), _loadingScreenLoader(loadingScreenLoader),
           _loadingScreenService(loadingScreenService), _uiLoader(uiLoader), _settingsService(settingsService),
           _levelLoader(levelLoader), _popupLoader(popupLoader), _commonDataService(commonDataService),
-          _ATTService(attService) {}
+          _attService(attService) {}
 
     void LinkBuilder(ContainerBuilder& builder) { _containerbuilder = &builder; }
     Task<> StartAsync() override;
@@ -40,7 +40,7 @@ private:
     ILevelLoader& _levelLoader;
     IPopupLoader& _popupLoader;
     ICommonDataService& _commonDataService;
-    services::IATTService& _ATTService;
+    services::IATTService& _attService;
     ContainerBuilder* _containerbuilder = nullptr;
 };
 

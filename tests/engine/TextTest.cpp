@@ -18,6 +18,7 @@ class TextTest : public tests::EngineTest {
 protected:
     static std::vector<std::u32string> LinesOf(const TextLayout& layout) {
         std::vector<std::u32string> lines;
+        lines.reserve(layout.lines.size());
         for (const TextLayout::Line& line : layout.lines)
             lines.push_back(line.characters);
         return lines;

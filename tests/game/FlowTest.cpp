@@ -39,7 +39,6 @@
 namespace game {
 namespace {
 
-using engine::Ref;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using enum EGameState;
@@ -107,8 +106,6 @@ TEST_F(FlowTest, ADragSteersAtFullSpeedRelativeToTheCamera) {
     struct Steering final : ACharacterMovingService, IVelocityControllableModel {
         Steering(IInputHandler& input, IGameCamera& camera) : ACharacterMovingService(input, camera) {}
         IVelocityControllableModel& GetModel() const override { return *model; }
-        IVelocityControllableView& GetView() const override { throw Error("No view"); }
-        SceneObject& GetTransform() const override { throw Error("No view"); }
         float GetMovingSpeed() const override { return 60; }
         void MoveByMotion(Vector3 motion) override { last = motion; }
         IVelocityControllableModel* model = this;

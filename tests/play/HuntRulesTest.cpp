@@ -11,7 +11,6 @@ namespace tests {
 namespace {
 
 using namespace play;
-using engine::Ref;
 using enum EGameState;
 
 class HuntRules : public HideMatchTest {

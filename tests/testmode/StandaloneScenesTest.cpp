@@ -34,12 +34,13 @@ TEST_F(StandaloneScenesTest, EachButtonLogsItsLineAndHidesItsScreenAndNothingIsS
         {"WinScreen", "nextLevelButton", "Next level requested"},
     };
     for (const auto& [scene, button, line] : cases) {
-        SCOPED_TRACE(scene + "." + button);
+        const std::string widget = fmt::format("{}.{}", scene, button);
+        SCOPED_TRACE(widget);
         Start(scene);
-        game->Tap(scene + "." + button);
+        game->Tap(widget);
         game->Step(30);
         EXPECT_THAT(game->TakeLog(), ElementsAre(line));
-        EXPECT_FALSE(game->FindWidget(scene + "." + button));
+        EXPECT_FALSE(game->FindWidget(widget));
     }
     Quit();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1) << "only the preferences";

@@ -15,6 +15,9 @@ public:
 /// `class Door : public Component, public Injectable<Door>` has its public `Inject(IKeys&, ...)` called.
 template <class Self>
 class Injectable : public IInjectable {
+    Injectable() = default;
+    friend Self;
+
 public:
     void InjectFrom(Container& container) override {
         static_assert(requires { &Self::Inject; }, "An Injectable needs one public Inject method");

@@ -64,7 +64,8 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Step() {
     std::erase_if(_listeners, [](const Ref<Collider>& listener) { return !listener; });
-    for (std::size_t index = 0; index < _listeners.size(); ++index) { // Handlers may add listeners.
+    // NOLINTNEXTLINE(modernize-loop-convert): handlers may add listeners, which this step reaches too.
+    for (std::size_t index = 0; index < _listeners.size(); ++index) {
         Collider& collider = *_listeners[index];
         FindContacts(collider);
         ReportContacts(*collider._listener);

@@ -37,6 +37,7 @@ void Signal::Emit(const void* value, EErrors errors) {
         --_depth;
         Sweep();
     });
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may subscribe, which moves the list.
     for (std::size_t index = 0, count = _slots.size(); index < count; ++index) {
         Slot& slot = *_slots[index];
         if (!slot.IsActive())

@@ -48,7 +48,7 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>((y * width + x) * Channels()); }
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * Channels(); }
 };
 
 } // namespace engine

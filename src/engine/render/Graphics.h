@@ -79,6 +79,9 @@ inline Bitmap ReadPixels(const RenderTexture& texture) {
 /// A component that Graphics knows of for as long as it runs.
 template <class Self>
 class GraphicsComponent : public Component {
+    GraphicsComponent() = default;
+    friend Self;
+
 protected:
     void OnEnable() override { Use<Graphics>().Running<Self>().push_back(static_cast<Self*>(this)); }
     void OnDisable() override { std::erase(Use<Graphics>().Running<Self>(), static_cast<Self*>(this)); }

@@ -57,7 +57,7 @@ public:
             const std::size_t material = IndexOf(item.MaterialOf(section));
             for (std::uint32_t corner = first; corner + 2 < first + count; corner += 3) {
                 const auto triangle = std::span(item.mesh->Indices()).subspan(corner, 3);
-                const Vector3 a = places[triangle[0]], b = places[triangle[1]], c = places[triangle[2]];
+                const Vector3 &a = places[triangle[0]], &b = places[triangle[1]], &c = places[triangle[2]];
                 const glm::ivec3 cell(glm::floor((a + b + c) / (3 * kPatchSize)));
                 const ETier tier = TierOf(std::max({a.y, b.y, c.y}), renderer.CastsShadows());
                 std::vector<std::uint32_t>& share = shares[{material, renderer.Owner().Layer(), tier, cell.x, cell.z}];

@@ -81,6 +81,7 @@ void Scenes::Unlist(Component& component, EUpdate update) {
 void Scenes::RunUpdates(EUpdate update) {
     const auto kind = static_cast<std::size_t>(update);
     std::vector<Component*>& list = _updates[kind];
+    // NOLINTNEXTLINE(modernize-loop-convert): a component may list another, which moves the list.
     for (std::size_t index = 0, count = list.size(); index < count; ++index)
         if (Component* component = list[index])
             RunLogged([&] { component->Run(update); });

@@ -24,6 +24,7 @@ public:
     /// Leaves out the tweens that `visit` itself starts.
     template <class Visit>
     void ForEach(Visit visit) {
+        // NOLINTNEXTLINE(modernize-loop-convert): a tween that `visit` starts moves the list.
         for (std::size_t index = 0, count = _playing.size(); index < count; ++index) {
             if (!_playing[index]->isNested)
                 visit(*_playing[index]);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 namespace engine::detail {
 namespace {
@@ -128,14 +129,14 @@ void SequenceState::Show(float progress, ESteps steps) {
 
 void SequenceState::PlayBackTo(double time) {
     _position = std::max(time, 0.0);
-    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
-        if (!entry->isReached || entry->end <= time || !entry->child->IsAlive())
+    for (Entry& entry : std::views::reverse(_entries)) {
+        if (!entry.isReached || entry.end <= time || !entry.child->IsAlive())
             continue;
-        entry->child->Seek(time - entry->start, ESteps::Skip);
-        entry->isReached = entry->start <= time;
-        entry->isPassed = false;
-        if (!entry->isReached)
-            entry->child->Rewind();
+        entry.child->Seek(time - entry.start, ESteps::Skip);
+        entry.isReached = entry.start <= time;
+        entry.isPassed = false;
+        if (!entry.isReached)
+            entry.child->Rewind();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "framework/scenes/SceneHelper.h"
 
+#include <ranges>
 #include <regex>
 
 namespace framework {
@@ -30,10 +31,8 @@ std::map<std::string, UnsortedRoadmap> FindLevels() {
 
 std::vector<std::string> LevelLoader::Roadmaps() const {
     RequireInitialized();
-    std::vector<std::string> names;
-    for (const auto& [name, roadmap] : _roadmaps)
-        names.push_back(name);
-    return names;
+    const auto names = std::views::keys(_roadmaps);
+    return {names.begin(), names.end()};
 }
 
 Task<> LevelLoader::InitializeAsync() {

@@ -54,7 +54,6 @@ public:
 
 protected:
     LocalStorageDao(const FileUtils& files, std::string_view filename, TypeId dao) : _file(files, filename, dao) {}
-    const std::filesystem::path& GetPath() const { return _file.Path(); }
 
 private:
     RecordFile _file;

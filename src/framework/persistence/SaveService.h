@@ -9,7 +9,6 @@ namespace framework {
 class SaveConfiguration {
 public:
     const std::string& SettingsSavefile() const { return _settingsSavefile; }
-    const std::string& MoneySavefile() const { return _moneySavefile; }
     const std::string& CommonDataSavefile() const { return _commonDataSavefile; }
     void Describe(Fields& fields);
 

@@ -29,7 +29,6 @@ public:
 
     bool Loop() const { return _loop; }
     bool Global() const { return _global; }
-    bool IsCompleted() const { return _isCompleted; }
     bool IsPaused() const { return _isPaused; }
 
     void Pause() { _isPaused = true; }

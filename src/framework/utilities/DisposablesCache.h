@@ -19,13 +19,7 @@ public:
     /// Forgets the subscriptions without ending them.
     void Clear() { _disposables.clear(); }
 
-    void CopyTo(std::span<Subscription> array, std::size_t arrayIndex) const {
-        if (arrayIndex > array.size() || array.size() - arrayIndex < Count())
-            throw std::invalid_argument("The array is too short");
-        std::ranges::copy(_disposables, array.subspan(arrayIndex).begin());
-    }
     std::size_t Count() const { return _disposables.size(); }
-    bool IsReadOnly() const { return false; }
     auto begin() const { return _disposables.begin(); }
     auto end() const { return _disposables.end(); }
 

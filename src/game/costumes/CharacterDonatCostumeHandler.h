@@ -25,13 +25,8 @@ public:
     /// For outfits with an animator of their own.
     void PlayMove(bool state);
 
-    SceneObject& ModelsContainer() const { return Owner(); }
     SkinnedMeshRenderer& Top() const { return *_top; }
     SkinnedMeshRenderer& Bottom() const { return *_bottom; }
-    std::vector<SkinnedMeshRenderer*> SkinnedMeshRenderers() const {
-        return Owner().GetComponentsInChildren<SkinnedMeshRenderer>();
-    }
-    std::vector<MeshRenderer*> MeshRenderers() const { return Owner().GetComponentsInChildren<MeshRenderer>(); }
 
     void Describe(Fields& fields) override;
 

@@ -10,7 +10,6 @@ class IInputHandler;
 namespace game {
 
 class IVelocityControllableModel;
-class IVelocityControllableView;
 
 /// Steers a character by a drag, relative to where the camera looks. A drag of any length means full speed.
 class ACharacterMovingService : public AStateExecuteService {
@@ -23,8 +22,6 @@ protected:
         : _inputHandler(inputHandler), _gameCamera(gameCamera) {}
 
     virtual IVelocityControllableModel& GetModel() const = 0;
-    virtual IVelocityControllableView& GetView() const = 0;
-    virtual SceneObject& GetTransform() const = 0;
     /// Metres a second, asked every frame.
     virtual float GetMovingSpeed() const = 0;
 

@@ -32,8 +32,6 @@ struct TransformData {
 struct CustomizationItemOffsetData {
     ECharacterType type = ECharacterType::Orvik;
     TransformData orvikItemOffset;
-
-    bool IsCharacterOrvik() const { return type == ECharacterType::Orvik; }
 };
 
 /// Corrections for hats that do not sit well on a head as they come.

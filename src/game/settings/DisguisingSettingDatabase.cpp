@@ -19,6 +19,7 @@ DisguiseItem ItemWithId(const std::vector<Row>& table, std::int16_t id) {
 template <class Row>
 std::vector<DisguiseItem> Items(const std::vector<Row>& table) {
     std::vector<DisguiseItem> items;
+    items.reserve(table.size());
     for (const Row& row : table)
         items.push_back(ItemWithId(table, row.Id()));
     return items;

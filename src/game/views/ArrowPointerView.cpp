@@ -1,7 +1,6 @@
 #include "game/views/ArrowPointerView.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/reactive/FrameStreams.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
@@ -11,22 +10,12 @@ namespace {
 const DataTypes<ArrowPointerView> kDataTypes;
 
 constexpr float kPointingReach = 2;
-constexpr float kSpinningReach = 0.5f;
 constexpr float kBobSeconds = 1;
-constexpr float kRotationSpeed = 100; // Degrees a second.
 
 } // namespace
 
 void ArrowPointerView::Awake() {
     BobTo(kPointingReach);
-}
-
-void ArrowPointerView::PlayRotation() {
-    BobTo(kSpinningReach);
-    const auto spin = [this] {
-        Owner().SetLocalRotation(Owner().LocalRotation() * Euler(0, 0, kRotationSpeed * DeltaTime()));
-    };
-    EveryUpdate().Subscribe(spin).AddTo(*this);
 }
 
 void ArrowPointerView::BobTo(float reach) {

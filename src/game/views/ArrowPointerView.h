@@ -9,9 +9,6 @@ namespace game {
 /// An arrow that nudges along its object's forward axis.
 class ArrowPointerView final : public Component {
 public:
-    /// Keeps closer in from now on, and spins about its own length.
-    void PlayRotation();
-
     void Describe(Fields& fields) override;
 
 private:

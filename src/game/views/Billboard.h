@@ -9,7 +9,6 @@ namespace game {
 class Billboard : public Component {
 public:
     const Ref<Camera>& MainCamera() const { return _mainCamera; }
-    void SetMainCamera(Ref<Camera> camera) { _mainCamera = std::move(camera); }
 
     void Describe(Fields& fields) override;
 

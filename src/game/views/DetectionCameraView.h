@@ -47,7 +47,6 @@ public:
     /// The fan.
     MeshRenderer& MeshFilter() const { return *_meshRenderer; }
     /// The model of a static camera.
-    const Ref<MeshRenderer>& CameraMeshFilter() const { return _cameraMeshFilter; }
     void SetModelLocalPosition(Vector3 pos) const { _cameraMeshFilter->Owner().SetLocalPosition(pos); }
 
     void Describe(Fields& fields) override;

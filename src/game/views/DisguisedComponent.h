@@ -34,7 +34,6 @@ public:
 
     const Ref<DisguisingItemView>& GetDisguisingItemView() const { return _item; }
     const Ref<BoxCollider>& GetBoxCollider() const { return _boxCollider; }
-    const Ref<SceneObject>& NonDisguisedObject() const { return _nonDisguisedObject; }
     void SetNonDisguisedObject(Ref<SceneObject> body) { _nonDisguisedObject = std::move(body); }
 
     void Describe(Fields& fields) override;

@@ -12,7 +12,6 @@ class DisguisingItemView final : public Component {
 public:
     static constexpr float kTransitionSeconds = 0.5f;
 
-    const Ref<SceneObject>& DogBody() const { return _dogBody; }
     /// The item's model rises by `legsHeight` as the body grows, so that the legs show under it.
     void SetDogBody(Ref<SceneObject> body, float legsHeight = 0);
     MeshRenderer& GetMeshRenderer() const { return *_meshRenderer; }

@@ -19,7 +19,6 @@ class PlayerWaitingPoint final : public Component {};
 class CollectableItemSpawnPoint final : public Component {
 public:
     explicit CollectableItemSpawnPoint(ECollectableType type = ECollectableType::Coin) : _collectableType(type) {}
-    ECollectableType CollectableType() const { return _collectableType; }
 
     void Describe(Fields& fields) override;
 

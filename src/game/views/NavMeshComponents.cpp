@@ -62,10 +62,6 @@ void HunterNavmeshControllableComponent::OnMovingCompleted() {
     GetNavMeshAgent().SetDestination(Owner().Position());
 }
 
-bool HunterNavmeshControllableComponent::IsPathComplete() const {
-    return GetNavMeshAgent().PathStatus() == ENavMeshPathStatus::Complete && !GetNavMeshAgent().HasPath();
-}
-
 void HunterNavmeshControllableComponent::Describe(Fields& fields) {
     ANavMeshWalkerComponent::Describe(fields);
     fields.Required("hunterAnimationComponent", _animation);

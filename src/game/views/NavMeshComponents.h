@@ -75,7 +75,6 @@ public:
     /// Stops him where he stands, as an arrival.
     void OnMovingCompleted();
     void SetSpeed(float speed) const { GetNavMeshAgent().SetSpeed(speed); }
-    bool IsPathComplete() const;
 
     void Describe(Fields& fields) override;
 

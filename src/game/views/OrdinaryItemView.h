@@ -18,8 +18,6 @@ public:
     void EnableNonDisguizedObject() override {}
     void EnableOutline(bool) override {}
 
-    void ExecuteInteractable() const { Owner().Destroy(); }
-
 private:
     bool _isFounded = false;
 };

@@ -38,14 +38,6 @@ IVelocityControllableModel& PlayerMovingService::GetModel() const {
     return *_player.PlayerModel();
 }
 
-IVelocityControllableView& PlayerMovingService::GetView() const {
-    return *_player.PlayerModel()->View();
-}
-
-SceneObject& PlayerMovingService::GetTransform() const {
-    return _player.PlayerModel()->View()->Transform();
-}
-
 float PlayerMovingService::GetMovingSpeed() const {
     return _player.PlayerModel()->IsDisguised().Value() ? _settings.DisguisingSpeed() : _settings.NormalSpeed();
 }

@@ -71,8 +71,6 @@ public:
 
 private:
     IVelocityControllableModel& GetModel() const override;
-    IVelocityControllableView& GetView() const override;
-    SceneObject& GetTransform() const override;
     float GetMovingSpeed() const override;
 
     IPlayerDataHolder& _player;

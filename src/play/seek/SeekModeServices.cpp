@@ -38,14 +38,6 @@ IVelocityControllableModel& HunterMovingService::GetModel() const {
     return *_hunter.HunterModel();
 }
 
-IVelocityControllableView& HunterMovingService::GetView() const {
-    return *_hunter.HunterModel()->View();
-}
-
-SceneObject& HunterMovingService::GetTransform() const {
-    return _hunter.HunterModel()->View()->Transform();
-}
-
 Task<> HunterCollisionHandlingService::OnStateEnter() {
     Collider& reach = _hunter.HunterModel()->View()->TriggerEvents();
     for (const auto& contacts : {reach.OnTriggerStay(), reach.OnTriggerEnter()})

@@ -64,8 +64,6 @@ public:
 
 private:
     IVelocityControllableModel& GetModel() const override;
-    IVelocityControllableView& GetView() const override;
-    SceneObject& GetTransform() const override;
     float GetMovingSpeed() const override { return _settings.Speed(); }
 
     IHunterDataHolder& _hunter;

@@ -11,7 +11,6 @@ public:
         Note("Initialized");
         return {};
     }
-    Task<AdvertisementStatus> ShowInterstitialAsync() { return Succeed("Show Interstitial"); }
 
     /// Never raised.
     const ReadOnlyProperty<bool>& Initialized() const override { return _initialized; }

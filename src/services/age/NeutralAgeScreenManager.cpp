@@ -48,9 +48,4 @@ void NeutralAgeScreenManager::ApplyUserAge() {
         Owner().Destroy();
 }
 
-void NeutralAgeScreenManager::LocalizeNeutralAgeScreen(std::string applyText, std::string infoMessage) {
-    _applyText->SetText(std::move(applyText));
-    _infoMessage->SetText(std::move(infoMessage));
-}
-
 } // namespace services

@@ -25,7 +25,6 @@ public:
 
     /// Does nothing while the blank entry is selected.
     void ApplyUserAge();
-    void LocalizeNeutralAgeScreen(std::string applyText, std::string infoMessage);
     void AgeOptionChangeHandler(const AgeOption& option) { _applyButton->SetInteractable(option.Age() != 0); }
 
 private:

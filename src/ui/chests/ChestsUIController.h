@@ -36,7 +36,6 @@ public:
     void DOChestScale(float scaleTo) const;
     Task<> Hide(bool instantly) override;
 
-    SceneObject& Effects() const { return *_effects; }
     Button& OpenChestButton() const { return *_openChestButton; }
     Button& BackToMenuButton() const { return *_backToMenuButton; }
     Button& BackToMenuPanelButton() const { return *_backToMenuPanelButton; }

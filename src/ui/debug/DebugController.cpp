@@ -29,9 +29,10 @@ constexpr bool kInstantly = true;
 
 std::optional<int> ParseLevel(std::string_view text) {
     int level = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, level);
-    return error == std::errc{} && stop == end && level >= 0 ? std::optional(level) : std::nullopt;
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const auto [stop, error] = std::from_chars(first, last, level);
+    return error == std::errc{} && stop == last && level >= 0 ? std::optional(level) : std::nullopt;
 }
 
 } // namespace

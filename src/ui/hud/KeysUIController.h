@@ -21,7 +21,6 @@ class KeysUIController;
 class KeysUIView final : public ABasePopup<KeysUIController> {
 public:
     Text& KeysText() const { return *_keysText; }
-    Widget& KeysBar() const { return *_keysBar; }
     Text& KeysCollectedOnLevelText() const { return *_keysCollectedOnLevelText; }
     SceneObject& KeyParticle() const { return *_keyParticle; }
     void Describe(Fields& fields) override;

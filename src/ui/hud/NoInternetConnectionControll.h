@@ -15,7 +15,6 @@ class NoInternetConnectionControll;
 /// Says that there is no connection.
 class NoInternetConnectionPopup final : public ABasePopup<NoInternetConnectionControll> {
 public:
-    Text& NoInternetConnectionMessage() const { return *_noInternetConnectionMessage; }
     Button& CloseButton() const { return *_closeButton; }
     Button& ClosePanelButton() const { return *_closePanelButton; }
     void Describe(Fields& fields) override;

@@ -18,9 +18,6 @@ public:
     Button& BackToMenuPanelButton() const { return *_backToMenuPanelButton; }
     Button& CloseButton() const { return *_closeButton; }
     Button& AcceptButton() const { return *_acceptButton; }
-    Text& OfferMessage() const { return *_offerMessage; }
-    Text& AcceptButtonText() const { return *_acceptButtonText; }
-    Text& TitleText() const { return *_titleText; }
 
 protected:
     void DescribeWidgets(Fields& fields);

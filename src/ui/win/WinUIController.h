@@ -26,7 +26,6 @@ public:
     Button* TakeRewardButton() const { return _takeRewardButton.Get(); }
     Button& TakeX2RewardButton() const { return *_takeX2RewardButton; }
     Button& GoToMenuButton() const { return *_goToMenuButton; }
-    Text& RewardText() const { return *_rewardText; }
     void PlayWinSound(const SoundSettingData& data) const;
     /// Counts up to the sum from the one on display.
     void ShowReward(std::uint32_t coins);

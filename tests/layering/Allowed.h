@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Quoted.h"
+#include "engine/core/Engine.h"
+
+#include <vector>
