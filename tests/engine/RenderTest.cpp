@@ -223,9 +223,8 @@ TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
             warmup.Step(*device, {}); // With no time to spare, a step draws one kind.
         return kinds;
     };
-    EXPECT_GT(drawAhead(), 0); // The screen's ways of sampling.
+    EXPECT_EQ(drawAhead(), 3); // Untextured lists, as the effect below has: in the world, through walls, on screen.
 
-    // Unlit lists of particles are drawn ahead from the start.
     WriteAsset("glass.json", R"({"MeshRenderer": {"mesh": [{"box": 1}], "material": {"surface": "Transparent"}},
                                  "children": [{"ParticleEffect": {"emitters": [{}]}}]})");
     warmup.Note(*LoadTemplate("glass"));

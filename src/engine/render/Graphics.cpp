@@ -95,10 +95,10 @@ void Graphics::WarmUp(const DrawQueue& queue) {
                 _warmup->Note(*shelved);
     for (const DrawList* list : queue.screen)
         for (const DrawList::Batch& batch : list->Batches())
-            _warmup->NoteListTexture(batch.texture.get());
+            _warmup->NoteListTexture(batch.texture.get(), true);
     for (const DrawQueue::WorldList& list : queue.world)
         for (const DrawList::Batch& batch : list.list->Batches())
-            _warmup->NoteListTexture(batch.texture.get());
+            _warmup->NoteListTexture(batch.texture.get(), false);
     if (!_warmup->HasWork())
         return;
     _warmup->Step(*_device, kWarmupPerFrame);

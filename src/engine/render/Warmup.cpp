@@ -45,11 +45,8 @@ TextureKind TextureKind::Of(const Texture* texture) {
 Warmup::Warmup() {
     MakeSquare(_plain);
     MakeSquare(_outlined);
-    NoteListTexture(nullptr);
-    for (const bool mipmaps : {true, false})
-        for (const bool wide : {true, false})
-            for (const bool high : {true, false})
-                AddList({.present = true, .mipmaps = mipmaps, .powerOfTwoWide = wide, .powerOfTwoHigh = high}, true);
+    NoteListTexture(nullptr, false);
+    NoteListTexture(nullptr, true);
 }
 
 void Warmup::Note(const SceneObject& root) {
@@ -74,13 +71,11 @@ void Warmup::Note(const SceneObject& root) {
     }
     for (const ParticleEffect* effect : root.GetComponentsInChildren<ParticleEffect>())
         for (const Emitter& emitter : effect->Emitters())
-            NoteListTexture(emitter.texture.get());
+            NoteListTexture(emitter.texture.get(), false);
 }
 
-void Warmup::NoteListTexture(const Texture* texture) {
-    const TextureKind kind = TextureKind::Of(texture);
-    AddList(kind, false);
-    AddList(kind, true);
+void Warmup::NoteListTexture(const Texture* texture, bool onScreen) {
+    AddList(TextureKind::Of(texture), onScreen);
 }
 
 void Warmup::Step(IRenderDevice& device, std::chrono::microseconds budget) {

@@ -29,13 +29,12 @@ struct TextureKind {
 /// that it is drawn, which would stall the frame where that mix is first shown; after this, it has built them.
 class Warmup {
 public:
-    /// Screens are read only when first shown, so their lists are warmed with every way of sampling from the start.
     Warmup();
 
     /// Notes the kinds of draw that the renderers and effects in this tree can make.
     void Note(const SceneObject& root);
-    /// Notes a texture that draw lists show, in the world or on the screen.
-    void NoteListTexture(const Texture* texture);
+    /// Notes a texture that draw lists show, in the world (both through walls and not) or on the screen.
+    void NoteListTexture(const Texture* texture, bool onScreen);
 
     bool HasWork() const { return !_views.empty() || !_overlays.empty(); }
     /// Draws the kinds that wait for about `budget`, and at least one.
