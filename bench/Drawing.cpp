@@ -50,7 +50,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     EngineOptions options;
-    options.assetFolders.push_back(std::filesystem::path(__FILE__).parent_path() / "assets");
+    options.assetFolders.emplace_back(BENCH_ASSETS);
     Engine engine(options);
     engine.SetTargetFrameRate(60);
     Display display(inWindow ? EDisplay::Window : EDisplay::Offscreen, {540, 960}, "Drawing benchmark");

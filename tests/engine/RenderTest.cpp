@@ -3,6 +3,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render/Warmup.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/window/Display.h"
 #include "engine/window/Screen.h"
 #include "support/EngineTest.h"
@@ -210,6 +212,32 @@ TEST_F(DrawingTest, ParticlesShowOnlyWhileTheyLive) {
     EXPECT_NE(ColorAt({0, 0, 3}), kBackground);
     Step(31);
     EXPECT_EQ(ColorAt({0, 0, 6}), kBackground);
+}
+
+TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
+    const std::unique_ptr<IRenderDevice> device = gl::CreateDevice();
+    Warmup warmup;
+    const auto drawAhead = [&] {
+        int kinds = 0;
+        for (; warmup.HasWork(); ++kinds)
+            warmup.Step(*device, {}); // With no time to spare, a step draws one kind.
+        return kinds;
+    };
+    EXPECT_EQ(drawAhead(), 3); // Untextured lists, as the effect below has: in the world, through walls, on screen.
+
+    WriteAsset("glass.json", R"({"MeshRenderer": {"mesh": [{"box": 1}], "material": {"surface": "Transparent"}},
+                                 "children": [{"ParticleEffect": {"emitters": [{}]}}]})");
+    warmup.Note(*LoadTemplate("glass"));
+    EXPECT_EQ(drawAhead(), 1);
+    warmup.Note(*Instantiate(*LoadTemplate("glass")));
+    EXPECT_EQ(drawAhead(), 0);
+
+    WriteAsset("outlined.json", R"({"instance": "models/cast/heron.glb", "Outline": {}})");
+    warmup.Note(*LoadTemplate("models/cast/heron.glb"));
+    const int skinned = drawAhead();
+    warmup.Note(*LoadTemplate("outlined"));
+    EXPECT_GT(skinned, 0);
+    EXPECT_EQ(drawAhead(), skinned); // The same materials again, outlined.
 }
 
 TEST_F(DrawingTest, ACameraDrawsItsLayersAtOnceIntoATextureThatTheScreenCanShow) {

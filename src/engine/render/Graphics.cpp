@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SunShadow.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/window/Screen.h"
 
 #include <chrono>
@@ -15,6 +16,9 @@
 
 namespace engine {
 namespace {
+
+/// What the warmup may add to a frame. The loading screen, which comes first, hides that easily.
+constexpr std::chrono::milliseconds kWarmupPerFrame{8};
 
 DrawQueue::WorldList TurnedTo(const Camera& camera, DrawQueue::WorldList list) {
     Matrix4& matrix = list.placement.localToWorld;
@@ -31,6 +35,16 @@ Graphics::Graphics() {
         if (_drawsEveryFrame)
             Draw();
     });
+}
+
+void Graphics::SetDevice(IRenderDevice* device) {
+    _device = device;
+    _warmup = device ? std::make_unique<Warmup>() : nullptr;
+    _templatesSeen = 0;
+    _templatesNoted.clear();
+    if (_warmup)
+        for (const auto& scene : Use<Scenes>().All())
+            _warmup->Note(scene->Root());
 }
 
 void Graphics::Watch(MeshRenderer& renderer) {
@@ -56,6 +70,7 @@ RenderStats Graphics::Draw() {
         _picture = std::make_unique<RenderTexture>(screen.Width(), screen.Height());
 
     const DrawQueue queue = CollectLists();
+    WarmUp(queue);
     for (const Camera* camera : Running<Camera>())
         if (camera->TargetTexture())
             Draw(*camera, queue, *camera->TargetTexture());
@@ -68,6 +83,28 @@ RenderStats Graphics::Draw() {
     _stats = _device->Finish();
     _stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return _stats;
+}
+
+void Graphics::WarmUp(const DrawQueue& queue) {
+    if (!_warmup)
+        return;
+    const std::vector<SceneObject*>& templates = Use<Scenes>().Dormant().Root().Children();
+    if (templates.size() != std::exchange(_templatesSeen, templates.size()))
+        for (const SceneObject* shelved : templates)
+            if (_templatesNoted.insert(shelved).second)
+                _warmup->Note(*shelved);
+    for (const DrawList* list : queue.screen)
+        for (const DrawList::Batch& batch : list->Batches())
+            _warmup->NoteListTexture(batch.texture.get(), true);
+    for (const DrawQueue::WorldList& list : queue.world)
+        for (const DrawList::Batch& batch : list.list->Batches())
+            _warmup->NoteListTexture(batch.texture.get(), false);
+    if (!_warmup->HasWork())
+        return;
+    _warmup->Step(*_device, kWarmupPerFrame);
+    _device->Finish(); // So that the frame's counts are its own.
+    if (!_warmup->HasWork())
+        LogInfo("Drawn ahead: {} kinds of draw in {:.0f} ms", _warmup->Drawn(), _warmup->Spent().count());
 }
 
 Bitmap Graphics::Screenshot() {

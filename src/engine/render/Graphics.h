@@ -2,9 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/Warmup.h"
 #include "engine/scene/Component.h"
 
 #include <tuple>
+#include <unordered_set>
 
 namespace engine {
 
@@ -25,8 +27,9 @@ public:
     void AddSource(IDrawSource& source) { _sources.push_back(&source); }
     void RemoveSource(IDrawSource& source) { std::erase(_sources, &source); }
 
-    /// The device is not owned. Without one, all drawing does nothing.
-    void SetDevice(IRenderDevice* device) { _device = device; }
+    /// The device is not owned. Without one, all drawing does nothing. With one, each Draw also spends up to a few
+    /// milliseconds drawing ahead, out of sight, the kinds of draw that newly loaded templates can make (see Warmup).
+    void SetDevice(IRenderDevice* device);
     bool HasDevice() const { return _device != nullptr; }
     void SetDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
 
@@ -58,6 +61,7 @@ private:
     using ListsOf = std::tuple<std::vector<Kinds*>...>;
 
     void UpdateCameras();
+    void WarmUp(const DrawQueue& queue);
     DrawQueue CollectLists() const;
     void Draw(const Camera& camera, const DrawQueue& queue, const RenderTexture& target);
     void AddMeshes(const Camera& camera, RenderView& view);
@@ -66,6 +70,9 @@ private:
     std::vector<IDrawSource*> _sources;
     std::vector<Ref<MeshRenderer>> _watched;
     IRenderDevice* _device = nullptr;
+    std::unique_ptr<Warmup> _warmup; // Only with a device.
+    std::size_t _templatesSeen = 0; // The shelf only ever grows while a game runs, so a new count means new templates.
+    std::unordered_set<const SceneObject*> _templatesNoted;
     bool _drawsEveryFrame = false;
     std::unique_ptr<RenderTexture> _picture;
     RenderStats _stats;

@@ -18,6 +18,7 @@ public:
     bool IsPlaying() const { return IsAlive() && !_stoppedAt; }
     /// Whether any particle may still show.
     bool IsAlive() const;
+    const std::vector<Emitter>& Emitters() const { return _emitters; }
 
 private:
     friend class Graphics;
