@@ -91,7 +91,7 @@ private:
 
     std::int64_t SlowestAbout(std::int64_t frame) const {
         const std::int64_t first = std::max<std::int64_t>(frame - kLeadFrames, 0);
-        const std::int64_t end = std::min(frame + kTrailFrames + 1, std::ssize(_frames));
+        const std::int64_t end = std::min<std::int64_t>(frame + kTrailFrames + 1, std::ssize(_frames));
         const auto slowest = std::max_element(_frames.begin() + first, _frames.begin() + end,
                                               [](const Frame& a, const Frame& b) { return a.Total() < b.Total(); });
         return slowest - _frames.begin();
