@@ -84,6 +84,7 @@ public:
                  light.sun, light.sky, light.ground, light.rim});
         DrawOpaque(view);
         glEnable(GL_BLEND);
+        _pass = ERenderPass::Cutouts;
         for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout))
             DrawColor(piece);
         DrawTransparent(view);
@@ -102,6 +103,7 @@ public:
         SetView({.viewProjection = Flipped(projection)});
         glEnable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
+        _pass = ERenderPass::Screen;
         for (const DrawList* list : lists)
             DrawBatches(*list, Matrix4(1), texture.Height());
     }
@@ -155,6 +157,7 @@ private:
         glScissor(kShadowBorder, kShadowBorder, kShadowMapSize - 2 * kShadowBorder, kShadowMapSize - 2 * kShadowBorder);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 4);
+        _pass = ERenderPass::Shadows;
         for (const Piece& piece : PiecesOf(view.shadowCasters, ESurface::Opaque)) {
             SetEnabled(GL_CULL_FACE, !piece.GetMaterial().twoSided);
             Prepare(*piece.item, kDepthOnly);
@@ -168,11 +171,13 @@ private:
         // The game is seen from above, so the tallest first and the ground last shades each pixel about once.
         std::vector<Piece> pieces = PiecesOf(view.items, ESurface::Opaque);
         std::ranges::sort(pieces, std::greater(), [](const Piece& piece) { return piece.item->bounds.max.y; });
+        _pass = ERenderPass::Opaque;
         for (const Piece& piece : pieces)
             DrawColor(piece);
 
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
+        _pass = ERenderPass::Outlines;
         for (const Piece& piece : pieces)
             if (piece.item->outline)
                 DrawOutline(piece);
@@ -199,9 +204,11 @@ private:
         glDepthMask(GL_FALSE);
         for (const Layer& layer : layers) {
             if (layer.list) {
+                _pass = ERenderPass::Effects;
                 SetEnabled(GL_DEPTH_TEST, !layer.list->placement.onTop);
                 DrawBatches(*layer.list->list, layer.list->placement.localToWorld, std::nullopt);
             } else {
+                _pass = ERenderPass::Transparent;
                 DrawColor(layer.piece);
             }
         }
@@ -287,6 +294,7 @@ private:
         const auto* offset = reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
         ++_stats.drawCalls;
+        ++_stats.drawsByPass[static_cast<std::size_t>(_pass)];
         _stats.triangles += static_cast<int>(indexCount / 3);
     }
 
@@ -296,6 +304,7 @@ private:
     Geometry _listGeometry;
     Mirror<Geometry> _meshes;
     Mirror<GpuTexture> _textures;
+    ERenderPass _pass = ERenderPass::Opaque;
     RenderStats _stats;
 };
 
