@@ -1,4 +1,5 @@
 #include "engine/assets/Fields.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
@@ -277,6 +278,15 @@ TEST_F(DrawingTest, MergingKeepsThePictureAndSavesDraws) {
         const Vector3 place(index % 6 - 3, 0, index / 6 - 2);
         Instantiate(*LoadTemplate("models/items/boiler.glb"), place, Euler(0, 40, 0), &level)
             ->SetLocalScale({index % 2 ? -1 : 1, 1, 0.8f});
+        // Shapes and colours of their own, which only merging draws together.
+        SceneObject& stone = level.AddChild("Stone");
+        stone.SetLocalPosition(place + Vector3(0.5f, 0, 0.5f));
+        MeshRenderer& renderer = stone.AddComponent<MeshRenderer>();
+        const float height = 0.1f * static_cast<float>(index % 5 + 1);
+        renderer.SetMesh(
+            MeshBuilder().AddBox({{-0.2f, 0, -0.2f}, {0.2f, height, 0.2f}}, {1, 0.8f, 1, 1}, 0.05f).Build());
+        renderer.GetMaterial().color = {0.2f + 0.02f * static_cast<float>(index), 0.5f, 0.3f, 1};
+        renderer.GetMaterial().vertexColors = index % 3 != 0;
     }
     const Bitmap separate = graphics.Screenshot();
     const RenderStats before = graphics.LastStats();
