@@ -31,6 +31,8 @@ inline constexpr Color kVoidColor = Color::Hex(0x2B2440);
 struct OutlineStyle {
     Color color{1, 1, 1, 1};
     float width = 7; ///< In units of a picture 1920 high, at any distance.
+
+    bool operator==(const OutlineStyle&) const = default;
 };
 
 /// One mesh to draw. It only points at its renderer's data.
@@ -79,7 +81,7 @@ enum class ERenderPass {
 /// What drawing a picture took, all passes counted.
 struct RenderStats {
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0; ///< Every copy of an instanced mesh counts.
     double milliseconds = 0; ///< Up to the moment the GPU had finished.
     std::array<int, EnumValues<ERenderPass>().size()> drawsByPass{}; ///< What each pass added to `drawCalls`.
 };
