@@ -3,6 +3,7 @@
 #include "playtest/Play.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -43,6 +44,10 @@ void Measure(const LaunchOptions& options, const std::string& command) {
                match.logicMs.p99, match.logicMs.max);
     fmt::print("Mid-match drawing: median {:.1f} ms, p99 {:.1f} ms, max {:.1f} ms; at most {} draws and {} triangles\n",
                match.renderMs.median, match.renderMs.p99, match.renderMs.max, match.drawCalls, match.triangles);
+    std::vector<std::string> passes;
+    for (const ERenderPass pass : EnumValues<ERenderPass>())
+        passes.push_back(fmt::format("{} {}", EnumName(pass), match.drawsByPass[static_cast<std::size_t>(pass)]));
+    fmt::print("Draws of the busiest frame: {}\n", fmt::join(passes, ", "));
     fmt::print("Peak memory: {:.0f} MB\n", peak);
     if (baseline) {
         fmt::print("Against the baseline ({:.1f} ms a frame, first after {:.0f} ms, {:.0f} MB): drawing {:.2f} times, "

@@ -1,4 +1,5 @@
 #include "engine/assets/Fields.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
@@ -271,12 +272,78 @@ TEST_F(DrawingTest, ACameraDrawsItsLayersAtOnceIntoATextureThatTheScreenCanShow)
     EXPECT_THAT(PixelOf(screen, {50, 90}), ElementsAre(255, 0, 0, 255)) << "That is clipped";
 }
 
+TEST_F(DrawingTest, CopiesOfAMeshShareADrawAndEachLooksAsItWouldAlone) {
+    Make(R"({"MeshRenderer": {"mesh": [{"floor": 40}]}})");
+    std::vector<Ref<SceneObject>> copies;
+    for (int index = 0; index < 12; ++index) {
+        const int row = index / 4, column = index % 4;
+        const Vector3 place(static_cast<float>(column) * 2.5f - 3.75f, 0, static_cast<float>(row) * 3 - 3);
+        copies.push_back(Instantiate(*LoadTemplate("models/items/boiler.glb"), place, Euler(0, 30 * index, 0)));
+        copies.back()->SetLocalScale({index % 3 ? 1 : -1, 1, 1});
+    }
+    MeshRenderer& red = *copies[5]->GetComponentInChildren<MeshRenderer>();
+    std::vector<Material> reds = red.Materials();
+    for (Material& material : reds)
+        material.color = {1, 0, 0, 1};
+    red.SetMaterials(std::move(reds));
+    const Bitmap together = graphics.Screenshot();
+    const auto sections = static_cast<int>(red.GetMesh()->Sections().size());
+    const auto& draws = graphics.LastStats().drawsByPass;
+    EXPECT_EQ(draws[static_cast<std::size_t>(ERenderPass::Opaque)], 1 + 3 * sections) << "The floor, and the plain, "
+                                                                                         "mirrored and red copies";
+    EXPECT_EQ(draws[static_cast<std::size_t>(ERenderPass::Shadows)], 1 + 2 * sections) << "Colour casts no shadow";
+
+    for (const Ref<SceneObject>& alone : copies) {
+        for (const Ref<SceneObject>& copy : copies)
+            copy->SetActive(copy == alone);
+        const Bitmap picture = graphics.Screenshot();
+        const Bounds bounds = alone->GetComponentInChildren<MeshRenderer>()->WorldBounds();
+        const Vector3 low = camera.WorldToScreen(bounds.min), high = camera.WorldToScreen(bounds.max);
+        int compared = 0, changed = 0;
+        for (float x = std::min(low.x, high.x); x < std::max(low.x, high.x); ++x) {
+            for (float y = std::min(low.y, high.y); y < std::max(low.y, high.y); ++y, ++compared) {
+                const Bytes4 a = PixelOf(together, {x, y}), b = PixelOf(picture, {x, y});
+                changed +=
+                    std::ranges::any_of(std::views::iota(0, 3), [&](int c) { return std::abs(a[c] - b[c]) > 8; });
+            }
+        }
+        EXPECT_GT(compared, 10);
+        EXPECT_LE(changed, compared / 20) << fmt::format("at {}, {}", alone->Position().x, alone->Position().z);
+    }
+}
+
+TEST_F(DrawingTest, AsManyCopiesAsFitAreDrawnAtOnce) {
+    constexpr int kCopies = 100;
+    const auto spot = [](int index) { return Vector3(index % 10, 0, index / 10) - Vector3(4.5f, 0, 4.5f); };
+    SceneObject& cube =
+        Make(R"({"MeshRenderer": {"mesh": [{"box": 0.5, "color": "#FF0000"}], "material": {"lit": false},
+                                 "castsShadows": false}})");
+    cube.SetPosition(spot(0));
+    for (int index = 1; index < kCopies; ++index)
+        Instantiate(cube, spot(index), kNoRotation);
+    const Bitmap picture = graphics.Screenshot();
+    EXPECT_EQ(graphics.LastStats().drawCalls, 2);
+    EXPECT_EQ(graphics.LastStats().triangles, kCopies * 12);
+    for (int index = 0; index < kCopies; ++index)
+        EXPECT_THAT(PixelOf(picture, Vector2(camera.WorldToScreen(spot(index) + Vector3(0, 0.25f, 0)))),
+                    ElementsAre(255, 0, 0, 255));
+}
+
 TEST_F(DrawingTest, MergingKeepsThePictureAndSavesDraws) {
     SceneObject& level = Make(R"({"position": [1, 0, 1], "rotation": 20, "MergedGeometry": {}})");
     for (int index = 0; index < 30; ++index) {
         const Vector3 place(index % 6 - 3, 0, index / 6 - 2);
         Instantiate(*LoadTemplate("models/items/boiler.glb"), place, Euler(0, 40, 0), &level)
             ->SetLocalScale({index % 2 ? -1 : 1, 1, 0.8f});
+        // Shapes and colours of their own, which only merging draws together.
+        SceneObject& stone = level.AddChild("Stone");
+        stone.SetLocalPosition(place + Vector3(0.5f, 0, 0.5f));
+        MeshRenderer& renderer = stone.AddComponent<MeshRenderer>();
+        const float height = 0.1f * static_cast<float>(index % 5 + 1);
+        renderer.SetMesh(
+            MeshBuilder().AddBox({{-0.2f, 0, -0.2f}, {0.2f, height, 0.2f}}, {1, 0.8f, 1, 1}, 0.05f).Build());
+        renderer.GetMaterial().color = {0.2f + 0.02f * static_cast<float>(index), 0.5f, 0.3f, 1};
+        renderer.GetMaterial().vertexColors = index % 3 != 0;
     }
     const Bitmap separate = graphics.Screenshot();
     const RenderStats before = graphics.LastStats();

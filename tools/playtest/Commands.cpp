@@ -84,9 +84,13 @@ Answer RunBench(Session& session, Arguments& arguments) {
         return Answer{{"median", times.median}, {"p99", times.p99}, {"max", times.max}};
     };
     const BenchResult result = Bench(session, arguments.Count());
+    Answer passes = Answer::object();
+    for (const ERenderPass pass : EnumValues<ERenderPass>())
+        passes[std::string(EnumName(pass))] = result.drawsByPass[static_cast<std::size_t>(pass)];
     return {{"logicMs", spread(result.logicMs)},
             {"renderMs", spread(result.renderMs)},
             {"drawCalls", result.drawCalls},
+            {"drawsByPass", passes},
             {"triangles", result.triangles}};
 }
 

@@ -155,6 +155,8 @@ BenchResult Bench(Session& session, int frames) {
                 return;
             const RenderStats drawn = session.Draw();
             drawing.push_back(drawn.milliseconds);
+            if (drawn.drawCalls > result.drawCalls)
+                result.drawsByPass = drawn.drawsByPass;
             result.drawCalls = std::max(result.drawCalls, drawn.drawCalls);
             result.triangles = std::max(result.triangles, drawn.triangles);
         })

@@ -30,6 +30,7 @@ struct BenchResult {
     };
     Spread logicMs, renderMs;
     int drawCalls = 0, triangles = 0; ///< The highest of any frame.
+    std::array<int, EnumValues<ERenderPass>().size()> drawsByPass{}; ///< Of the frame with the most draws.
 };
 
 BenchResult Bench(Session& session, int frames);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -29,6 +31,8 @@ inline constexpr Color kVoidColor = Color::Hex(0x2B2440);
 struct OutlineStyle {
     Color color{1, 1, 1, 1};
     float width = 7; ///< In units of a picture 1920 high, at any distance.
+
+    bool operator==(const OutlineStyle&) const = default;
 };
 
 /// One mesh to draw. It only points at its renderer's data.
@@ -63,11 +67,23 @@ struct RenderView {
     std::vector<DrawQueue::WorldList> lists;
 };
 
+/// The passes of a picture, in the order that they are drawn.
+enum class ERenderPass {
+    Shadows,
+    Opaque,
+    Outlines,
+    Cutouts,
+    Transparent, ///< Meshes.
+    Effects, ///< Draw lists in the world: particles and labels.
+    Screen, ///< The widgets over the picture.
+};
+
 /// What drawing a picture took, all passes counted.
 struct RenderStats {
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0; ///< Every copy of an instanced mesh counts.
     double milliseconds = 0; ///< Up to the moment the GPU had finished.
+    std::array<int, EnumValues<ERenderPass>().size()> drawsByPass{}; ///< What each pass added to `drawCalls`.
 };
 
 /// Turns views into pixels. The only part of the engine that needs a GPU.

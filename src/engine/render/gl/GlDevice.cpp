@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <ranges>
 
 namespace engine::gl {
 namespace {
@@ -33,6 +35,59 @@ struct Piece {
 
     const Material& GetMaterial() const { return item->MaterialOf(section); }
 };
+
+bool IsMirrored(const RenderItem& item) {
+    return glm::determinant(glm::mat3(item.localToWorld)) < 0;
+}
+
+/// Copies of one piece drawn by one call, each where its own item stands. The first piece speaks for them all.
+struct Run {
+    explicit Run(const Piece& first) : piece(first), items{first.item} {}
+
+    Piece piece;
+    std::vector<const RenderItem*> items;
+
+    const Material& GetMaterial() const { return piece.GetMaterial(); }
+};
+
+/// Gathers the pieces that show the same section of one mesh in a way that `alike` finds the same, each run taking the
+/// place in the order of its first piece. The bones of a skinned mesh give each its own shape, so it stays alone.
+template <class Alike>
+std::vector<Run> RunsOf(std::span<const Piece> pieces, Alike alike) {
+    std::vector<Run> runs;
+    std::map<std::pair<const Mesh*, std::size_t>, std::vector<std::size_t>> runsOfSection; // Looked up, never walked.
+    for (const Piece& piece : pieces) {
+        if (!piece.item->boneRows.empty()) {
+            runs.emplace_back(piece);
+            continue;
+        }
+        std::vector<std::size_t>& similar = runsOfSection[{piece.item->mesh, piece.section}];
+        const auto joins = [&](std::size_t index) {
+            const Run& run = runs[index];
+            return std::ssize(run.items) < kMaxInstances && IsMirrored(*run.piece.item) == IsMirrored(*piece.item) &&
+                   alike(run.piece, piece);
+        };
+        if (const auto found = std::ranges::find_if(similar, joins); found != similar.end()) {
+            runs[*found].items.push_back(piece.item);
+        } else {
+            similar.push_back(runs.size());
+            runs.emplace_back(piece);
+        }
+    }
+    return runs;
+}
+
+bool LookAlike(const Piece& a, const Piece& b) {
+    return a.GetMaterial() == b.GetMaterial();
+}
+
+bool CullAlike(const Piece& a, const Piece& b) {
+    return a.GetMaterial().twoSided == b.GetMaterial().twoSided;
+}
+
+bool OutlinedAlike(const Piece& a, const Piece& b) {
+    return *a.item->outline == *b.item->outline;
+}
 
 /// Targets are drawn upside down, so that their first row is the top one, as in any other texture.
 Matrix4 Flipped(const Matrix4& projection) {
@@ -84,8 +139,9 @@ public:
                  light.sun, light.sky, light.ground, light.rim});
         DrawOpaque(view);
         glEnable(GL_BLEND);
+        _pass = ERenderPass::Cutouts;
         for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout))
-            DrawColor(piece);
+            DrawColor(Run(piece)); // Blended at their edges, so in order.
         DrawTransparent(view);
         if (!view.keepsDepth) {
             constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
@@ -102,6 +158,7 @@ public:
         SetView({.viewProjection = Flipped(projection)});
         glEnable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
+        _pass = ERenderPass::Screen;
         for (const DrawList* list : lists)
             DrawBatches(*list, Matrix4(1), texture.Height());
     }
@@ -155,10 +212,11 @@ private:
         glScissor(kShadowBorder, kShadowBorder, kShadowMapSize - 2 * kShadowBorder, kShadowMapSize - 2 * kShadowBorder);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 4);
-        for (const Piece& piece : PiecesOf(view.shadowCasters, ESurface::Opaque)) {
-            SetEnabled(GL_CULL_FACE, !piece.GetMaterial().twoSided);
-            Prepare(*piece.item, kDepthOnly);
-            Draw(piece);
+        _pass = ERenderPass::Shadows;
+        for (const Run& run : RunsOf(PiecesOf(view.shadowCasters, ESurface::Opaque), CullAlike)) {
+            SetEnabled(GL_CULL_FACE, !run.GetMaterial().twoSided);
+            Prepare(run, kDepthOnly);
+            Draw(run);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_SCISSOR_TEST);
@@ -168,14 +226,16 @@ private:
         // The game is seen from above, so the tallest first and the ground last shades each pixel about once.
         std::vector<Piece> pieces = PiecesOf(view.items, ESurface::Opaque);
         std::ranges::sort(pieces, std::greater(), [](const Piece& piece) { return piece.item->bounds.max.y; });
-        for (const Piece& piece : pieces)
-            DrawColor(piece);
+        _pass = ERenderPass::Opaque;
+        for (const Run& run : RunsOf(pieces, LookAlike))
+            DrawColor(run);
 
+        std::erase_if(pieces, [](const Piece& piece) { return !piece.item->outline; });
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
-        for (const Piece& piece : pieces)
-            if (piece.item->outline)
-                DrawOutline(piece);
+        _pass = ERenderPass::Outlines;
+        for (const Run& run : RunsOf(pieces, OutlinedAlike))
+            DrawOutline(run);
         glCullFace(GL_BACK);
     }
 
@@ -199,36 +259,38 @@ private:
         glDepthMask(GL_FALSE);
         for (const Layer& layer : layers) {
             if (layer.list) {
+                _pass = ERenderPass::Effects;
                 SetEnabled(GL_DEPTH_TEST, !layer.list->placement.onTop);
                 DrawBatches(*layer.list->list, layer.list->placement.localToWorld, std::nullopt);
             } else {
-                DrawColor(layer.piece);
+                _pass = ERenderPass::Transparent;
+                DrawColor(Run(layer.piece));
             }
         }
     }
 
-    void DrawColor(const Piece& piece) {
-        const Material& material = piece.GetMaterial();
+    void DrawColor(const Run& run) {
+        const Material& material = run.GetMaterial();
         const unsigned features = BindTexture(material.texture.get()) | (material.lit ? kLit : 0U) |
                                   (material.surface == ESurface::Cutout ? kCutout : 0U);
-        const Program& program = Prepare(*piece.item, features);
+        const Program& program = Prepare(run, features);
         SetColor(program, material.color);
         glUniform3f(program.emission, material.emission.r, material.emission.g, material.emission.b);
         SetEnabled(GL_CULL_FACE, !material.twoSided);
         if (!material.vertexColors)
             glDisableVertexAttribArray(kColor);
-        Draw(piece);
+        Draw(run);
         if (!material.vertexColors)
             glEnableVertexAttribArray(kColor);
     }
 
-    void DrawOutline(const Piece& piece) {
-        const RenderItem& item = *piece.item;
+    void DrawOutline(const Run& run) {
+        const RenderItem& item = *run.piece.item;
         _meshes.Of(*item.mesh).AddHullNormals(*item.mesh);
-        const Program& program = Prepare(item, kOutline);
+        const Program& program = Prepare(run, kOutline);
         SetColor(program, item.outline->color);
         glUniform1f(program.outlineWidth, item.outline->width / kOutlineUnitsHigh);
-        Draw(piece);
+        Draw(run);
     }
 
     /// Clip rectangles apply only when the height of the screen is given.
@@ -239,7 +301,7 @@ private:
         _listGeometry.Upload(list);
         for (const DrawList::Batch& batch : list.Batches()) {
             const Program& program = _shaders.Use(BindTexture(batch.texture.get()));
-            glUniformMatrix4fv(program.model, 1, GL_FALSE, &localToWorld[0][0]);
+            Place(program, std::span(&localToWorld, 1));
             SetColor(program, {1, 1, 1, 1});
             glDisable(GL_SCISSOR_TEST);
             if (screenHeight && batch.clip)
@@ -264,30 +326,44 @@ private:
         return kTextured;
     }
 
-    /// Binds the item's geometry and a program that knows where it stands.
-    const Program& Prepare(const RenderItem& item, unsigned features) {
+    /// Binds the run's geometry and a program that knows where each of its copies stands.
+    const Program& Prepare(const Run& run, unsigned features) {
+        const RenderItem& item = *run.piece.item;
         glBindVertexArray(_meshes.Of(*item.mesh).layout);
         // Clockwise fronts turn anticlockwise in an upside-down target, and back again on a mirrored object.
-        glFrontFace(glm::determinant(glm::mat3(item.localToWorld)) < 0 ? GL_CW : GL_CCW);
+        glFrontFace(IsMirrored(item) ? GL_CW : GL_CCW);
         const Program& program = _shaders.Use(features | (item.boneRows.empty() ? 0U : kSkinned));
         if (item.boneRows.empty())
-            glUniformMatrix4fv(program.model, 1, GL_FALSE, &item.localToWorld[0][0]);
+            Place(program, run.items | std::views::transform([](const RenderItem* copy) -> const Matrix4& {
+                               return copy->localToWorld;
+                           }));
         else
             glUniform4fv(program.bones, static_cast<GLsizei>(item.boneRows.size()), &item.boneRows[0].x);
         return program;
     }
 
-    void Draw(const Piece& piece) {
-        const Mesh::Section& section = piece.item->mesh->Sections()[piece.section];
-        Draw(section.firstIndex, section.indexCount);
+    /// Sets where each instance stands, from its local-to-world matrix.
+    void Place(const Program& program, std::ranges::input_range auto&& localToWorlds) {
+        _rows.clear();
+        for (const Matrix4& localToWorld : localToWorlds) {
+            const Matrix4 rows = glm::transpose(localToWorld);
+            _rows.insert(_rows.end(), {rows[0], rows[1], rows[2]});
+        }
+        glUniform4fv(program.placements, static_cast<GLsizei>(_rows.size()), &_rows[0].x);
     }
 
-    void Draw(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    void Draw(const Run& run) {
+        const Mesh::Section& section = run.piece.item->mesh->Sections()[run.piece.section];
+        Draw(section.firstIndex, section.indexCount, static_cast<int>(run.items.size()));
+    }
+
+    void Draw(std::uint32_t firstIndex, std::uint32_t indexCount, int instances = 1) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in place of a pointer.
         const auto* offset = reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset, instances);
         ++_stats.drawCalls;
-        _stats.triangles += static_cast<int>(indexCount / 3);
+        ++_stats.drawsByPass[static_cast<std::size_t>(_pass)];
+        _stats.triangles += static_cast<int>(indexCount / 3) * instances;
     }
 
     Shaders _shaders;
@@ -296,6 +372,8 @@ private:
     Geometry _listGeometry;
     Mirror<Geometry> _meshes;
     Mirror<GpuTexture> _textures;
+    std::vector<Vector4> _rows; // Kept for its memory.
+    ERenderPass _pass = ERenderPass::Opaque;
     RenderStats _stats;
 };
 

@@ -10,6 +10,8 @@
 namespace engine::gl {
 namespace {
 
+static_assert(kMaxInstances <= Mesh::kMaxBones, "Instances have no more room for their rows than bones have");
+
 // Light is worked out on display colours, so that art shows as it was picked and no pixel pays for a power
 // function. Whatever varies slowly is done for each vertex: a software renderer spends its time on pixels.
 constexpr const char* kVertexSource = R"(
@@ -31,12 +33,13 @@ layout(std140) uniform View {
     vec4 uGroundColor;
     vec4 uRimColor;
 };
-uniform mat4 uModel;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uOutlineWidth;
 #ifdef SKINNED
 uniform vec4 uBones[3 * MAX_BONES];
+#else
+uniform vec4 uPlacements[3 * MAX_INSTANCES]; // A draw of one mesh sets as many as it has instances.
 #endif
 
 #ifndef DEPTH_ONLY
@@ -66,7 +69,8 @@ mat4x3 LocalToWorld() {
     }
     return transpose(rows);
 #else
-    return mat4x3(uModel);
+    int row = 3 * gl_InstanceID;
+    return transpose(mat3x4(uPlacements[row], uPlacements[row + 1], uPlacements[row + 2]));
 #endif
 }
 
@@ -162,8 +166,9 @@ void main() {
 std::string Preamble(unsigned features) {
     static constexpr std::array kNames{"SKINNED", "TEXTURED", "LIT", "CUTOUT", "OUTLINE", "DEPTH_ONLY"};
     std::string text =
-        fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n#define SHADOW_SIZE {}\n",
-                    Mesh::kMaxBones, kShadowMapSize);
+        fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n#define MAX_INSTANCES {}\n"
+                    "#define SHADOW_SIZE {}\n",
+                    Mesh::kMaxBones, kMaxInstances, kShadowMapSize);
     for (std::size_t bit = 0; bit < kNames.size(); ++bit)
         if (features & (1U << bit))
             text += fmt::format("#define {}\n", kNames[bit]);
@@ -198,7 +203,7 @@ Program::Program(unsigned features) {
     if (!linked)
         throw Error("The graphics driver could not link a shader");
 
-    model = glGetUniformLocation(handle, "uModel");
+    placements = glGetUniformLocation(handle, "uPlacements");
     color = glGetUniformLocation(handle, "uColor");
     emission = glGetUniformLocation(handle, "uEmission");
     outlineWidth = glGetUniformLocation(handle, "uOutlineWidth");

@@ -21,6 +21,11 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kJoints, kWeights, kH
 
 enum TextureUnit : GLint { kColorUnit, kShadowUnit };
 
+/// The most copies of a mesh that one call draws, each placed by the top three rows of its own local-to-world matrix.
+/// With the rows of the bones of a skinned mesh, which take the same room, they fit the least room that GL ES 3.0
+/// promises for the uniforms of a vertex shader.
+inline constexpr int kMaxInstances = 64;
+
 /// The uniform block binding that holds what one view shares.
 inline constexpr GLuint kViewBinding = 0;
 
@@ -29,7 +34,7 @@ struct Program {
     explicit Program(unsigned features);
 
     ProgramHandle handle;
-    GLint model = -1;
+    GLint placements = -1; ///< Three rows for each instance; all but the skinned variant.
     GLint color = -1;
     GLint emission = -1;
     GLint outlineWidth = -1;
