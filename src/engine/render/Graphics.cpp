@@ -66,8 +66,10 @@ RenderStats Graphics::Draw() {
         return {};
     const auto start = std::chrono::steady_clock::now();
     const Screen& screen = Use<Screen>();
-    if (!_picture || _picture->Width() != screen.Width() || _picture->Height() != screen.Height())
+    if (!_picture || _picture->Width() != screen.Width() || _picture->Height() != screen.Height()) {
         _picture = std::make_unique<RenderTexture>(screen.Width(), screen.Height());
+        _device->Reserve(screen.Width(), screen.Height());
+    }
 
     const DrawQueue queue = CollectLists();
     WarmUp(queue);

@@ -39,7 +39,8 @@ TextureKind TextureKind::Of(const Texture* texture) {
             .mipmaps = texture->Options().mipmaps,
             .repeat = texture->Options().repeat,
             .powerOfTwoWide = IsPowerOfTwo(texture->Width()),
-            .powerOfTwoHigh = IsPowerOfTwo(texture->Height())};
+            .powerOfTwoHigh = IsPowerOfTwo(texture->Height()),
+            .oneChannel = texture->Format() == EPixelFormat::Alpha};
 }
 
 Warmup::Warmup() {
@@ -129,7 +130,8 @@ void Warmup::AddList(const TextureKind& texture, bool onScreen) {
 const std::shared_ptr<const Texture>& Warmup::TextureLike(const TextureKind& kind) {
     std::shared_ptr<const Texture>& texture = _textures[kind];
     if (kind.present && !texture)
-        texture = std::make_shared<Texture>(Bitmap::Blank(kind.powerOfTwoWide ? 4 : 3, kind.powerOfTwoHigh ? 4 : 3),
+        texture = std::make_shared<Texture>(Bitmap::Blank(kind.powerOfTwoWide ? 4 : 3, kind.powerOfTwoHigh ? 4 : 3,
+                                                          kind.oneChannel ? EPixelFormat::Alpha : EPixelFormat::Rgba),
                                             TextureOptions{.mipmaps = kind.mipmaps, .repeat = kind.repeat});
     return texture;
 }

@@ -11,13 +11,15 @@ namespace engine {
 
 class SceneObject;
 
-/// What decides how a graphics driver samples a texture: it may build other code for sizes that are not powers of two.
+/// What decides how a graphics driver samples a texture: it may build other code for sizes that are not powers of two,
+/// or for one channel.
 struct TextureKind {
     bool present = false;
     bool mipmaps = false;
     bool repeat = false;
     bool powerOfTwoWide = false;
     bool powerOfTwoHigh = false;
+    bool oneChannel = false;
 
     /// None for null.
     static TextureKind Of(const Texture* texture);
