@@ -240,6 +240,28 @@ TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
     EXPECT_EQ(drawAhead(), skinned); // The same materials again, outlined.
 }
 
+TEST_F(DrawingTest, TheTexturesThatATemplateShowsAreUploadedAheadOnce) {
+    const std::unique_ptr<IRenderDevice> device = gl::CreateDevice();
+    Warmup warmup;
+    const auto uploadAhead = [&] {
+        const int before = warmup.Uploaded();
+        while (warmup.HasWork())
+            warmup.Step(*device, {});
+        return warmup.Uploaded() - before;
+    };
+    uploadAhead();
+    WriteAsset("shelf.json", R"({
+        "MeshRenderer": {"mesh": [{"box": 1}], "material": {"texture": "textures/effects/ring.png"}},
+        "children": [
+            {"ParticleEffect": {"emitters": [{"texture": "textures/effects/ring.png"}, {"texture": "textures/effects/glow.png"}]}},
+            {"Camera": {"enabled": false, "target": {"width": 64, "height": 32}}},
+            {"Widget": {}, "Image": {"sprite": "vignette"}}]})");
+    warmup.Note(*LoadTemplate("shelf"));
+    EXPECT_EQ(uploadAhead(), 4); // The box shares the picture of an effect.
+    warmup.Note(*Instantiate(*LoadTemplate("shelf")));
+    EXPECT_EQ(uploadAhead(), 0);
+}
+
 TEST_F(DrawingTest, ACameraDrawsItsLayersAtOnceIntoATextureThatTheScreenCanShow) {
     WriteAsset("photo.json", R"({"width": 40, "height": 40})");
     Make(R"({"MeshRenderer": {"mesh": [{"floor": [40, 10], "center": [0, 0, 5], "color": "#0000FF"}],

@@ -106,7 +106,8 @@ void Graphics::WarmUp(const DrawQueue& queue) {
     _warmup->Step(*_device, kWarmupPerFrame);
     _device->Finish(); // So that the frame's counts are its own.
     if (!_warmup->HasWork())
-        LogInfo("Drawn ahead: {} kinds of draw in {:.0f} ms", _warmup->Drawn(), _warmup->Spent().count());
+        LogInfo("Drawn ahead: {} kinds of draw and {} textures in {:.0f} ms", _warmup->Drawn(), _warmup->Uploaded(),
+                _warmup->Spent().count());
 }
 
 Bitmap Graphics::Screenshot() {

@@ -58,6 +58,15 @@ private:
     std::vector<std::uint64_t> _rowRevisions; // When each row last changed, once EditRows has been used.
 };
 
+/// A component that shows textures other than its materials', so that the renderer can upload them before they are
+/// first drawn (see Warmup).
+class IShowsTextures {
+public:
+    virtual ~IShowsTextures() = default;
+    /// Those that it shows or may show, loaded if need be.
+    virtual std::vector<std::shared_ptr<const Texture>> Textures() const = 0;
+};
+
 /// A texture that a camera draws into. Its picture lives on the GPU: `ReadPixels` (Graphics.h) fetches it.
 class RenderTexture final : public Texture {
 public:

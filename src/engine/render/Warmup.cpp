@@ -1,5 +1,6 @@
 #include "engine/render/Warmup.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
@@ -71,8 +72,19 @@ void Warmup::Note(const SceneObject& root) {
         }
     }
     for (const ParticleEffect* effect : root.GetComponentsInChildren<ParticleEffect>())
-        for (const Emitter& emitter : effect->Emitters())
+        for (const Emitter& emitter : effect->Emitters()) {
             NoteListTexture(emitter.texture.get(), false);
+            Upload(emitter.texture);
+        }
+
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
+        for (const Material& material : renderer->Materials())
+            Upload(material.texture);
+    for (const Camera* camera : root.GetComponentsInChildren<Camera>())
+        Upload(camera->TargetTexture());
+    for (const IShowsTextures* shower : root.GetComponentsInChildren<IShowsTextures>())
+        for (std::shared_ptr<const Texture>& texture : shower->Textures())
+            Upload(std::move(texture));
 }
 
 void Warmup::NoteListTexture(const Texture* texture, bool onScreen) {
@@ -85,11 +97,16 @@ void Warmup::Step(IRenderDevice& device, std::chrono::microseconds budget) {
         if (!_views.empty()) {
             device.DrawView(_views.front(), _target);
             _views.pop_front();
-        } else {
+            ++_drawn;
+        } else if (!_overlays.empty()) {
             device.DrawOverlay(_overlays.front(), _target);
             _overlays.pop_front();
+            ++_drawn;
+        } else {
+            device.Prepare(*_uploads.front());
+            _uploads.pop_front();
+            ++_uploadCount;
         }
-        ++_drawn;
     } while (HasWork() && std::chrono::steady_clock::now() - start < budget);
     _spent += std::chrono::steady_clock::now() - start;
 }
@@ -111,6 +128,11 @@ void Warmup::Add(const MeshKind& kind) {
     view.items.push_back(item);
     if (kind.casts)
         view.shadowCasters.push_back(item);
+}
+
+void Warmup::Upload(std::shared_ptr<const Texture> texture) {
+    if (texture && _uploaded.insert(texture->Token()).second)
+        _uploads.push_back(std::move(texture));
 }
 
 void Warmup::AddList(const TextureKind& texture, bool onScreen) {

@@ -100,6 +100,8 @@ public:
 
     void Reserve(int width, int height) override { _samples.Reserve(width, height); }
 
+    void Prepare(const Texture& texture) override { _textures.Of(texture); }
+
     void DrawOverlay(std::span<const DrawList* const> lists, const RenderTexture& texture) override {
         TargetOf(texture).BindResolved();
         const Vector2 size(texture.Width(), texture.Height());
