@@ -254,10 +254,9 @@ TEST_F(DrawingTest, TheTexturesThatATemplateShowsAreUploadedAheadOnce) {
         "MeshRenderer": {"mesh": [{"box": 1}], "material": {"texture": "textures/effects/ring.png"}},
         "children": [
             {"ParticleEffect": {"emitters": [{"texture": "textures/effects/ring.png"}, {"texture": "textures/effects/glow.png"}]}},
-            {"Camera": {"enabled": false, "target": {"width": 64, "height": 32}}},
             {"Widget": {}, "Image": {"sprite": "vignette"}}]})");
     warmup.Note(*LoadTemplate("shelf"));
-    EXPECT_EQ(uploadAhead(), 4); // The box shares the picture of an effect.
+    EXPECT_EQ(uploadAhead(), 3); // The box shares the picture of an effect.
     warmup.Note(*Instantiate(*LoadTemplate("shelf")));
     EXPECT_EQ(uploadAhead(), 0);
 }

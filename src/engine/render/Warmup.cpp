@@ -1,6 +1,5 @@
 #include "engine/render/Warmup.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
@@ -80,8 +79,6 @@ void Warmup::Note(const SceneObject& root) {
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
         for (const Material& material : renderer->Materials())
             Upload(material.texture);
-    for (const Camera* camera : root.GetComponentsInChildren<Camera>())
-        Upload(camera->TargetTexture());
     for (const IShowsTextures* shower : root.GetComponentsInChildren<IShowsTextures>())
         for (std::shared_ptr<const Texture>& texture : shower->Textures())
             Upload(std::move(texture));
