@@ -241,6 +241,27 @@ TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
     EXPECT_EQ(drawAhead(), skinned); // The same materials again, outlined.
 }
 
+TEST_F(DrawingTest, TheTexturesThatATemplateShowsAreUploadedAheadOnce) {
+    const std::unique_ptr<IRenderDevice> device = gl::CreateDevice();
+    Warmup warmup;
+    const auto uploadAhead = [&] {
+        const int before = warmup.Uploaded();
+        while (warmup.HasWork())
+            warmup.Step(*device, {});
+        return warmup.Uploaded() - before;
+    };
+    uploadAhead();
+    WriteAsset("shelf.json", R"({
+        "MeshRenderer": {"mesh": [{"box": 1}], "material": {"texture": "textures/effects/ring.png"}},
+        "children": [
+            {"ParticleEffect": {"emitters": [{"texture": "textures/effects/ring.png"}, {"texture": "textures/effects/glow.png"}]}},
+            {"Widget": {}, "Image": {"sprite": "vignette"}}]})");
+    warmup.Note(*LoadTemplate("shelf"));
+    EXPECT_EQ(uploadAhead(), 3); // The box shares the picture of an effect.
+    warmup.Note(*Instantiate(*LoadTemplate("shelf")));
+    EXPECT_EQ(uploadAhead(), 0);
+}
+
 TEST_F(DrawingTest, ACameraDrawsItsLayersAtOnceIntoATextureThatTheScreenCanShow) {
     WriteAsset("photo.json", R"({"width": 40, "height": 40})");
     Make(R"({"MeshRenderer": {"mesh": [{"floor": [40, 10], "center": [0, 0, 5], "color": "#0000FF"}],
@@ -327,6 +348,71 @@ TEST_F(DrawingTest, AsManyCopiesAsFitAreDrawnAtOnce) {
     for (int index = 0; index < kCopies; ++index)
         EXPECT_THAT(PixelOf(picture, Vector2(camera.WorldToScreen(spot(index) + Vector3(0, 0.25f, 0)))),
                     ElementsAre(255, 0, 0, 255));
+}
+
+TEST_F(DrawingTest, ATextureLargerThanTheScreenIsDrawnWholeInParts) {
+    WriteAsset("poster.json", R"({"width": 400, "height": 300})");
+    for (const auto& [center, color] : {std::pair("[10, 0, 10]", "#FF0000"), std::pair("[-10, 0, 10]", "#00FF00"),
+                                        std::pair("[-10, 0, -10]", "#0000FF"), std::pair("[10, 0, -10]", "#FFFFFF")})
+        Make(fmt::format(R"({{"MeshRenderer": {{"mesh": [{{"floor": 20, "center": {}, "color": "{}"}}],
+                                               "material": {{"lit": false}}}}}})",
+                         center, color));
+    graphics.Screenshot(); // The screen, 150 by 200, sizes the buffers that views are drawn in.
+    auto& lens = Make(R"({"position": [0, 10, 0], "rotation": [90, 0, 0],
+                          "Camera": {"enabled": false, "fieldOfView": 90, "target": "poster"}})")
+                     .RequireComponent<Camera>();
+    lens.Render();
+
+    const Bitmap poster = ReadPixels(*lens.TargetTexture());
+    int wrong = 0;
+    for (int y = 0; y < poster.height; ++y)
+        for (int x = 0; x < poster.width; ++x) {
+            if (std::abs(x - poster.width / 2) <= 1 || std::abs(y - poster.height / 2) <= 1)
+                continue; // Where the floors meet.
+            const bool right = x > poster.width / 2, top = y > poster.height / 2;
+            const Bytes4 expected = top ? (right ? Bytes4{255, 0, 0, 255} : Bytes4{0, 255, 0, 255})
+                                        : (right ? Bytes4{255, 255, 255, 255} : Bytes4{0, 0, 255, 255});
+            wrong += PixelOf(poster, {x, y}) != expected;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(DrawingTest, AnAtlasEditedRowByRowShowsEveryChange) {
+    constexpr int kRows = 8, kRowPixels = 10;
+    const auto atlas =
+        std::make_shared<Texture>(Bitmap::Blank(kRows, kRows, EPixelFormat::Alpha), TextureOptions{.mipmaps = false});
+    struct Panel final : IDrawSource {
+        void Submit(DrawQueue& queue) override { queue.AddScreen(list); }
+        DrawList list;
+    } panel;
+    panel.list.SetTexture(atlas);
+    constexpr float kSide = kRows * kRowPixels;
+    panel.list.AddQuad(
+        {{{{0, 0, 0}, {0, 1}}, {{0, kSide, 0}, {0, 0}}, {{kSide, kSide, 0}, {1, 0}}, {{kSide, 0, 0}, {1, 1}}}});
+    graphics.AddSource(panel);
+    const auto litRows = [&] {
+        const Bitmap screen = graphics.Screenshot();
+        std::vector<int> lit;
+        for (int row = 0; row < kRows; ++row)
+            if (PixelOf(screen, {kSide / 2, kSide - (row + 0.5f) * kRowPixels})[0] > 128) // Filtering softens it.
+                lit.push_back(row);
+        return lit;
+    };
+    const auto light = [](Bitmap& pixels, int row, std::uint8_t value) {
+        std::fill_n(pixels.At(0, row), pixels.width, value);
+    };
+
+    EXPECT_THAT(litRows(), ElementsAre());
+    light(atlas->EditRows(2, 1), 2, 255);
+    EXPECT_THAT(litRows(), ElementsAre(2));
+    light(atlas->EditRows(5, 2), 5, 255);
+    light(atlas->EditRows(6, 1), 6, 255);
+    EXPECT_THAT(litRows(), ElementsAre(2, 5, 6));
+    Bitmap& whole = atlas->Edit();
+    light(whole, 0, 255);
+    light(whole, 2, 0);
+    EXPECT_THAT(litRows(), ElementsAre(0, 5, 6));
+    graphics.RemoveSource(panel);
 }
 
 TEST_F(DrawingTest, MergingKeepsThePictureAndSavesDraws) {

@@ -134,6 +134,19 @@ TEST_F(NavigationTest, AKeptScreenShowsAtOnceAndItsControllerHearsOnlyTheFirstTi
     EXPECT_EQ((Get<Counting<AUIScreenController, Kept>>().shows), 1);
 }
 
+TEST_F(NavigationTest, APreparedScreenIsReadAheadButOpensOnlyWhenShown) {
+    const auto onShelf = [] {
+        return std::ranges::count(Use<Scenes>().Dormant().Root().Children(), "Reeds", &SceneObject::Name);
+    };
+    EXPECT_EQ(onShelf(), 0);
+    screens.Prepare<Reeds>();
+    EXPECT_EQ(onShelf(), 1);
+    EXPECT_EQ(Loaded<Reeds>(), 0u);
+    Await(screens.ShowScreen<Reeds>());
+    EXPECT_EQ(Loaded<Reeds>(), 1u);
+    EXPECT_THROW(screens.Prepare<Note>(), Error); // A popup, not a screen.
+}
+
 TEST_F(NavigationTest, AHalfFailedLoadIsUnloadedAndTheCurrentScreenStays) {
     Await(screens.ShowScreen<Reeds>());
     EXPECT_THAT(ErrorOf([&] { Await(screens.ShowScreen<Broken>()); }), StartsWith("Can't find instance of type"));

@@ -66,8 +66,10 @@ RenderStats Graphics::Draw() {
         return {};
     const auto start = std::chrono::steady_clock::now();
     const Screen& screen = Use<Screen>();
-    if (!_picture || _picture->Width() != screen.Width() || _picture->Height() != screen.Height())
+    if (!_picture || _picture->Width() != screen.Width() || _picture->Height() != screen.Height()) {
         _picture = std::make_unique<RenderTexture>(screen.Width(), screen.Height());
+        _device->Reserve(screen.Width(), screen.Height());
+    }
 
     const DrawQueue queue = CollectLists();
     WarmUp(queue);
@@ -104,7 +106,8 @@ void Graphics::WarmUp(const DrawQueue& queue) {
     _warmup->Step(*_device, kWarmupPerFrame);
     _device->Finish(); // So that the frame's counts are its own.
     if (!_warmup->HasWork())
-        LogInfo("Drawn ahead: {} kinds of draw in {:.0f} ms", _warmup->Drawn(), _warmup->Spent().count());
+        LogInfo("Drawn ahead: {} kinds of draw and {} textures in {:.0f} ms", _warmup->Drawn(), _warmup->Uploaded(),
+                _warmup->Spent().count());
 }
 
 Bitmap Graphics::Screenshot() {

@@ -91,6 +91,11 @@ class IRenderDevice {
 public:
     virtual ~IRenderDevice() = default;
 
+    /// Sizes the buffers that views are drawn in for the picture that is drawn most, such as the screen's.
+    virtual void Reserve(int width, int height) = 0;
+    /// Makes the texture's copy on the GPU now, so that its first draw need not: decodes and uploads its pixels, or
+    /// makes a render texture's framebuffer.
+    virtual void Prepare(const Texture& texture) = 0;
     /// Draws the world as the view sees it.
     virtual void DrawView(const RenderView& view, const RenderTexture& target) = 0;
     /// Draws lists given in pixels from the bottom left over what the target holds.

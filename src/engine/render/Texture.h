@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuBacked.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -34,20 +35,36 @@ public:
     const TextureOptions& Options() const { return _options; }
     virtual bool IsRenderTarget() const { return false; }
 
+    EPixelFormat Format() const { return _image.format; }
+
     Bitmap Pixels() const { return _file.empty() ? _image : Bitmap::Decode(_file, _name); }
+    /// The pixels without a copy, if they are kept unpacked; else null.
+    const Bitmap* UnpackedPixels() const { return _file.empty() ? &_image : nullptr; }
     /// The pixels, to change or replace at any size. They are uploaded again when next drawn.
-    Bitmap& Edit() {
-        if (!_file.empty())
-            _image = Bitmap::Decode(std::exchange(_file, {}), _name);
-        MarkChanged();
-        return _image;
-    }
+    Bitmap& Edit();
+    /// The pixels, to change only the rows from `first` to `first + count` at the same size: only those are uploaded
+    /// again, which keeps a large texture that grows a little at a time, such as a glyph atlas, cheap.
+    Bitmap& EditRows(int first, int count);
+    /// The rows changed since that revision, from the first to one past the last, if nothing else has changed; none if
+    /// all of it has.
+    std::optional<std::pair<int, int>> RowsChangedSince(std::uint64_t revision) const;
 
 private:
     Bitmap _image;
     std::vector<std::uint8_t> _file;
     std::string _name;
     TextureOptions _options;
+    std::uint64_t _wholeRevision = Revision(); // When all of it last changed.
+    std::vector<std::uint64_t> _rowRevisions; // When each row last changed, once EditRows has been used.
+};
+
+/// A component that shows textures other than its materials', so that the renderer can upload them before they are
+/// first drawn (see Warmup).
+class IShowsTextures {
+public:
+    virtual ~IShowsTextures() = default;
+    /// Those that it shows or may show, loaded if need be.
+    virtual std::vector<std::shared_ptr<const Texture>> Textures() const = 0;
 };
 
 /// A texture that a camera draws into. Its picture lives on the GPU: `ReadPixels` (Graphics.h) fetches it.

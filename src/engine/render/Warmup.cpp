@@ -39,7 +39,8 @@ TextureKind TextureKind::Of(const Texture* texture) {
             .mipmaps = texture->Options().mipmaps,
             .repeat = texture->Options().repeat,
             .powerOfTwoWide = IsPowerOfTwo(texture->Width()),
-            .powerOfTwoHigh = IsPowerOfTwo(texture->Height())};
+            .powerOfTwoHigh = IsPowerOfTwo(texture->Height()),
+            .oneChannel = texture->Format() == EPixelFormat::Alpha};
 }
 
 Warmup::Warmup() {
@@ -70,8 +71,17 @@ void Warmup::Note(const SceneObject& root) {
         }
     }
     for (const ParticleEffect* effect : root.GetComponentsInChildren<ParticleEffect>())
-        for (const Emitter& emitter : effect->Emitters())
+        for (const Emitter& emitter : effect->Emitters()) {
             NoteListTexture(emitter.texture.get(), false);
+            Upload(emitter.texture);
+        }
+
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
+        for (const Material& material : renderer->Materials())
+            Upload(material.texture);
+    for (const IShowsTextures* shower : root.GetComponentsInChildren<IShowsTextures>())
+        for (std::shared_ptr<const Texture>& texture : shower->Textures())
+            Upload(std::move(texture));
 }
 
 void Warmup::NoteListTexture(const Texture* texture, bool onScreen) {
@@ -84,11 +94,16 @@ void Warmup::Step(IRenderDevice& device, std::chrono::microseconds budget) {
         if (!_views.empty()) {
             device.DrawView(_views.front(), _target);
             _views.pop_front();
-        } else {
+            ++_drawn;
+        } else if (!_overlays.empty()) {
             device.DrawOverlay(_overlays.front(), _target);
             _overlays.pop_front();
+            ++_drawn;
+        } else {
+            device.Prepare(*_uploads.front());
+            _uploads.pop_front();
+            ++_uploadCount;
         }
-        ++_drawn;
     } while (HasWork() && std::chrono::steady_clock::now() - start < budget);
     _spent += std::chrono::steady_clock::now() - start;
 }
@@ -112,6 +127,11 @@ void Warmup::Add(const MeshKind& kind) {
         view.shadowCasters.push_back(item);
 }
 
+void Warmup::Upload(std::shared_ptr<const Texture> texture) {
+    if (texture && _uploaded.insert(texture->Token()).second)
+        _uploads.push_back(std::move(texture));
+}
+
 void Warmup::AddList(const TextureKind& texture, bool onScreen) {
     if (!_listKinds.emplace(texture, onScreen).second)
         return;
@@ -129,7 +149,8 @@ void Warmup::AddList(const TextureKind& texture, bool onScreen) {
 const std::shared_ptr<const Texture>& Warmup::TextureLike(const TextureKind& kind) {
     std::shared_ptr<const Texture>& texture = _textures[kind];
     if (kind.present && !texture)
-        texture = std::make_shared<Texture>(Bitmap::Blank(kind.powerOfTwoWide ? 4 : 3, kind.powerOfTwoHigh ? 4 : 3),
+        texture = std::make_shared<Texture>(Bitmap::Blank(kind.powerOfTwoWide ? 4 : 3, kind.powerOfTwoHigh ? 4 : 3,
+                                                          kind.oneChannel ? EPixelFormat::Alpha : EPixelFormat::Rgba),
                                             TextureOptions{.mipmaps = kind.mipmaps, .repeat = kind.repeat});
     return texture;
 }

@@ -78,7 +78,7 @@ struct Font::Face {
         if (width == 0 || height == 0 || std::max(width, height) + 2 * kGutter > kPageSize)
             return {};
         MakeRoom(width, height);
-        Bitmap& pixels = page->Edit();
+        Bitmap& pixels = page->EditRows(shelfY, height);
         for (int row = 0; row < height; ++row)
             std::copy_n(picture.bitmap.buffer + std::ptrdiff_t{row} * picture.bitmap.pitch, width,
                         pixels.At(shelfX, shelfY + row));

@@ -34,6 +34,15 @@ void Image::Describe(Fields& fields) {
     fields("borderScale", _borderScale);
 }
 
+std::vector<std::shared_ptr<const Texture>> Image::Textures() const {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    if (_sprite)
+        for (const Sprite* look : {_sprite.get(), _sprite->Pressed(), _sprite->Disabled()})
+            if (look && look->GetTexture())
+                textures.push_back(look->GetTexture());
+    return textures;
+}
+
 void Image::Paint(Painter& painter) {
     if (!_sprite || _color.a <= 0 || _fillAmount <= 0)
         return;

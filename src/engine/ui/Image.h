@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
@@ -17,9 +18,11 @@ enum class EFill {
 };
 
 /// Shows a sprite in its widget; with no sprite, nothing. On a Button it takes the sprite's pressed and disabled looks.
-class Image final : public WidgetPart {
+class Image final : public WidgetPart, public IShowsTextures {
 public:
     void Describe(Fields& fields) override;
+    /// The sprite's, with its pressed and disabled looks.
+    std::vector<std::shared_ptr<const Texture>> Textures() const override;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }

@@ -16,6 +16,8 @@ public:
     virtual Task<Ref<IScreen>> GetScreen(TypeId type) = 0;
     /// Unloads the screen's scene, unless it is one that is kept for the whole run.
     virtual Task<> ReleaseScreen(TypeId type) = 0;
+    /// Reads the screen's file ahead, so that what it shows can be uploaded before it first opens.
+    virtual void PrepareScreen(TypeId type) = 0;
 
     template <class T>
     Task<Ref<T>> GetScreen() {

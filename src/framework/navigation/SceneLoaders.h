@@ -28,6 +28,7 @@ public:
     Task<> InitializeAsync(ContainerBuilder& builder) final { co_await RegisterScreens(_screens.Create(builder)); }
     Task<Ref<IScreen>> GetScreen(TypeId type) final { co_return co_await _screens.Get().GetSceneController(type); }
     Task<> ReleaseScreen(TypeId type) final { co_await _screens.Get().ReleaseScene(type); }
+    void PrepareScreen(TypeId type) final { _screens.Get().PrepareScene(type); }
 
 private:
     /// Also loads the screens that are kept.

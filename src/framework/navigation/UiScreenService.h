@@ -27,6 +27,14 @@ public:
 
     virtual Task<> HideCurrentScreen(bool instantly = false) = 0;
 
+    /// Reads a screen ahead, so that the renderer uploads what it shows over the next frames, before it first opens
+    /// (see Warmup). For a screen that can open in the middle of play. T need only be declared.
+    template <class T>
+    void Prepare() {
+        Prepare(TypeId::Of<T>());
+    }
+    virtual void Prepare(TypeId type) = 0;
+
 protected:
     using ScreenSetup = std::function<void(IScreen&)>;
     virtual Task<> Show(TypeId type, ScreenSetup screenSetup, bool showInstantly, bool hideIsntantly) = 0;
@@ -38,6 +46,7 @@ public:
 
     const ReadOnlyProperty<Ref<IScreen>>& CurrentScreen() const override { return _currentScreen; }
     Task<> HideCurrentScreen(bool instantly) override;
+    void Prepare(TypeId type) override { _uiLoader.PrepareScreen(type); }
 
 private:
     Task<> Show(TypeId type, ScreenSetup screenSetup, bool showInstantly, bool hideIsntantly) override;

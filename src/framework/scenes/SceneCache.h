@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/di/Container.h"
 #include "framework/scenes/SceneHelper.h"
 
@@ -40,6 +41,15 @@ public:
         if (!entry.loading)
             entry.loading = LoadScene(entry);
         co_return co_await *entry.loading;
+    }
+
+    /// Reads the scene's file ahead, without opening it, so that the renderer can upload what it shows before it is
+    /// first opened. Throws for a bad file.
+    void PrepareScene(TypeId type) {
+        const auto found = _scenes.find(type);
+        if (found == _scenes.end())
+            throw Error("Scene {} is not registered", type.FullName());
+        LoadTemplate(Use<Assets>().PathOfKey(found->second.reference));
     }
 
     Task<> ReleaseScene(TypeId type) {

@@ -75,12 +75,14 @@ void AppStatePreparingForHideMode::Inject(Container& container, IProfileState& p
 }
 
 Task<> AppStatePreparingForHideMode::OnEnterAsync() {
+    _screenService->Prepare<ui::WinUIView>(); // While the countdown runs, so that the win comes without a stall.
     if (_profileState->IsLooseMode())
         _popupService->ShowPopup<ui::HideModePointersPopup>(kInstantly).Forget();
     return ABaseAppState::OnEnterAsync();
 }
 
 Task<> AppStatePreparingForSeekMode::OnEnterAsync() {
+    _screenService->Prepare<ui::WinUIView>();
     co_await _popupService->HideAllPopups(kInstantly);
     co_await _popupService->ShowPopup<ui::SeekModeDecoyPointersUIView>();
     co_await ABaseAppState::OnEnterAsync();

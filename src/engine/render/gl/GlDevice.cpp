@@ -130,25 +130,33 @@ public:
         if (!view.items.empty())
             DrawShadows(view);
 
-        target.BindSamples();
-        Clear(view.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const Light& light = view.light;
         const Matrix4 clipToTexture = glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f));
         SetView({Flipped(view.viewProjection), clipToTexture * Flipped(view.shadow.viewProjection),
                  Vector4(view.eye, view.heightAtOneMetre), Vector4(-SunDirection(light), view.shadow.texelSize),
                  light.sun, light.sky, light.ground, light.rim});
-        DrawOpaque(view);
-        glEnable(GL_BLEND);
-        _pass = ERenderPass::Cutouts;
-        for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout))
-            DrawColor(Run(piece)); // Blended at their edges, so in order.
-        DrawTransparent(view);
-        if (!view.keepsDepth) {
-            constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
-            glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+        for (const TargetPart& part : _samples.PartsOf(target)) {
+            _samples.Bind(target, part);
+            glDisable(GL_BLEND);
+            glEnable(GL_DEPTH_TEST);
+            Clear(view.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            DrawOpaque(view);
+            glEnable(GL_BLEND);
+            _pass = ERenderPass::Cutouts;
+            for (const Piece& piece : PiecesOf(view.items, ESurface::Cutout))
+                DrawColor(Run(piece)); // Blended at their edges, so in order.
+            DrawTransparent(view);
+            if (!view.keepsDepth) {
+                constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+                glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+            }
+            _samples.Resolve(target, part);
         }
-        target.Resolve();
     }
+
+    void Reserve(int width, int height) override { _samples.Reserve(width, height); }
+
+    void Prepare(const Texture& texture) override { _textures.Of(texture); }
 
     void DrawOverlay(std::span<const DrawList* const> lists, const RenderTexture& texture) override {
         TargetOf(texture).BindResolved();
@@ -369,6 +377,7 @@ private:
     Shaders _shaders;
     BufferHandle _viewBuffer;
     ShadowMap _shadowMap;
+    Samples _samples;
     Geometry _listGeometry;
     Mirror<Geometry> _meshes;
     Mirror<GpuTexture> _textures;

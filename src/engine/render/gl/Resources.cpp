@@ -4,6 +4,8 @@
 #include "engine/render/SunShadow.h"
 #include "engine/render/gl/Shaders.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace engine::gl {
@@ -33,18 +35,54 @@ void SetSampling(GLint minify, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-/// As RGBA, so that filtering never drags in the colour of a transparent pixel.
+/// Premultiplied, so that filtering never drags in the colour of a transparent pixel. One channel stays one channel,
+/// read as white with that coverage.
 Bitmap Premultiplied(Bitmap image) {
-    if (image.format == EPixelFormat::Alpha) {
-        Bitmap white = Bitmap::Blank(image.width, image.height);
-        for (std::size_t index = 0; index < white.pixels.size(); ++index)
-            white.pixels[index] = image.pixels[index / 4];
-        return white;
-    }
+    if (image.format == EPixelFormat::Alpha)
+        return image;
     for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4)
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     return image;
+}
+
+/// The pixels of some rows, premultiplied. One channel needs no change, so it is read where it lies.
+class Rows {
+public:
+    Rows(const Bitmap& image, int first, int end) : _pixels(image.At(0, first)) {
+        if (image.format == EPixelFormat::Alpha)
+            return;
+        const std::ptrdiff_t size = std::ptrdiff_t{image.width} * (end - first) * image.Channels();
+        _copy = Premultiplied({image.width, end - first, image.format, std::vector(_pixels, _pixels + size)});
+        _pixels = _copy.pixels.data();
+    }
+
+    const std::uint8_t* Pixels() const { return _pixels; }
+
+private:
+    const std::uint8_t* _pixels;
+    Bitmap _copy;
+};
+
+/// Where each channel of a sample comes from: one channel is white with that coverage, as premultiplied colour.
+void SetSwizzle(bool oneChannel) {
+    constexpr std::array<GLenum, 4> kChannels{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                              GL_TEXTURE_SWIZZLE_A};
+    constexpr std::array<GLint, 4> kOwn{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    for (std::size_t channel = 0; channel < kChannels.size(); ++channel)
+        glTexParameteri(GL_TEXTURE_2D, kChannels[channel], oneChannel ? GL_RED : kOwn[channel]);
+}
+
+GLenum FormatOf(EPixelFormat format) {
+    return format == EPixelFormat::Alpha ? GL_RED : GL_RGBA;
+}
+
+/// Copies a part's pixels from the bottom left of one framebuffer to (x, y) in another.
+void CopyPart(GLuint from, GLuint to, const TargetPart& part, int x, int y) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, part.width, part.height, x, y, x + part.width, y + part.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void RequireCompleteFramebuffer() {
@@ -87,53 +125,108 @@ void Geometry::AddHullNormals(const Mesh& mesh) {
 
 void GpuTexture::Upload(const Texture& texture) {
     const TextureOptions& options = texture.Options();
-    const Bitmap image = Premultiplied(texture.Pixels());
+    const std::optional<std::pair<int, int>> rows =
+        uploaded.width == texture.Width() && uploaded.height == texture.Height() && uploaded.format == texture.Format()
+            ? texture.RowsChangedSince(uploaded.revision)
+            : std::nullopt;
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.empty() ? nullptr : image.pixels.data());
-    SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (const Bitmap* image = texture.UnpackedPixels(); rows && image) {
+        const auto [first, end] = *rows;
+        if (end > first)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image->width, end - first, FormatOf(image->format),
+                            GL_UNSIGNED_BYTE, Rows(*image, first, end).Pixels());
+    } else {
+        const Bitmap whole = Premultiplied(texture.Pixels());
+        const bool alpha = whole.format == EPixelFormat::Alpha;
+        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, whole.width, whole.height, 0, FormatOf(whole.format),
+                     GL_UNSIGNED_BYTE, whole.pixels.empty() ? nullptr : whole.pixels.data());
+        SetSwizzle(alpha);
+        SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                    options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (options.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
-    if (texture.IsRenderTarget())
-        target.emplace(handle, image.width, image.height);
+    if (texture.IsRenderTarget() && !target)
+        target.emplace(handle, texture.Width(), texture.Height());
+    uploaded = {texture.Revision(), texture.Width(), texture.Height(), texture.Format()};
 }
 
 Target::Target(GLuint texture, int width, int height) : _width(width), _height(height) {
     // A render texture may be first met in the middle of a picture that shows it.
     GLint interrupted = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &interrupted);
-
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
-    attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    RequireCompleteFramebuffer();
-
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     RequireCompleteFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(interrupted));
 }
 
-void Target::BindSamples() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
-    glViewport(0, 0, _width, _height);
-}
-
-void Target::Resolve() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    BindResolved();
-}
-
 void Target::BindResolved() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glViewport(0, 0, _width, _height);
+}
+
+void Samples::Reserve(int width, int height) {
+    _reserved = true;
+    if (width > _width || height > _height)
+        Allocate(std::max(width, _width), std::max(height, _height));
+}
+
+std::vector<TargetPart> Samples::PartsOf(const Target& target) {
+    if (!_reserved && (target.Width() > _width || target.Height() > _height))
+        Allocate(std::max(target.Width(), _width), std::max(target.Height(), _height));
+    std::vector<TargetPart> parts;
+    for (int y = 0; y < target.Height(); y += _height)
+        for (int x = 0; x < target.Width(); x += _width)
+            parts.push_back({x, y, std::min(_width, target.Width() - x), std::min(_height, target.Height() - y)});
+    return parts;
+}
+
+void Samples::Bind(const Target& target, const TargetPart& part) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    // The whole target's viewport, shifted so that this part falls on the buffers; the rest falls off them.
+    glViewport(-part.x, -part.y, target.Width(), target.Height());
+}
+
+void Samples::Resolve(const Target& target, const TargetPart& part) const {
+    if (part.x == 0 && part.y == 0) {
+        CopyPart(_framebuffer, target.Framebuffer(), part, 0, 0);
+    } else {
+        // Samples are averaged only where they lie, so those of a part go through a plain buffer first.
+        if (!_staging)
+            _staging.emplace(_width, _height);
+        CopyPart(_framebuffer, _staging->framebuffer, part, 0, 0);
+        CopyPart(_staging->framebuffer, target.Framebuffer(), part, part.x, part.y);
+    }
+    target.BindResolved();
+}
+
+Samples::Staging::Staging(int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    RequireCompleteFramebuffer();
+}
+
+void Samples::Allocate(int width, int height) {
+    _width = width;
+    _height = height;
+    _staging.reset();
+    GLint interrupted = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &interrupted);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    RequireCompleteFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(interrupted));
 }
 
 Bitmap Target::Read() const {
