@@ -98,6 +98,8 @@ TEST_F(HuntRules, WalkToAPlaceOutOfReachIsGivenUp) {
 }
 
 TEST_F(HuntRules, HunterRunsToANoiseOnlyAfterAFewWins) {
+    Tune("hunter", "reducedSpeed", 2.0f);
+    Tune("hunter", "reducedSpeedUntilLevel", 3);
     for (const auto& [segment, level, walks, runs] : {std::tuple{2, 1, 2.0f, 2.0f}, {0, 2, 3.2f, 4.3f}}) {
         PlayUntil(PlayingHideMode, level, segment);
         UntilEntered(PlayingHideMode);
