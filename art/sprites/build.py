@@ -29,7 +29,8 @@ def save(image, name):
 
 
 def pack(images):
-    """Drops each image, tallest first, at the lowest place of the skyline. Returns the atlas and the rectangles."""
+    """Drops each image, tallest first, at the lowest place of the skyline. Returns the atlas, no taller than it must
+    be, and the rectangles."""
     atlas = Image.new("RGBA", (ATLAS_SIZE, ATLAS_SIZE))
     skyline = np.zeros(ATLAS_SIZE, int)
     rects = {}
@@ -42,7 +43,8 @@ def pack(images):
         skyline[x : x + width] = y + image.height + GUTTER
         rects[key] = [x + GUTTER // 2, y + GUTTER // 2, image.width, image.height]
         atlas.paste(image, rects[key][:2])
-    return atlas, rects
+    # Rows that nothing uses would still cost their memory in every level of the texture.
+    return atlas.crop((0, 0, ATLAS_SIZE, int(skyline.max()))), rects
 
 
 def main():

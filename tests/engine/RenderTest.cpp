@@ -150,6 +150,25 @@ protected:
     }
     Bytes4 ColorAt(Vector3 point) { return PixelOf(graphics.Screenshot(), camera.WorldToScreen(point)); }
 
+    /// A texture shown whole in a square at the bottom left of the screen, for as long as this lives.
+    class ScreenSquare final : IDrawSource {
+    public:
+        ScreenSquare(Graphics& graphics, std::shared_ptr<const Texture> texture, float side) : _graphics(graphics) {
+            _list.SetTexture(std::move(texture));
+            _list.AddQuad(
+                {{{{0, 0, 0}, {0, 1}}, {{0, side, 0}, {0, 0}}, {{side, side, 0}, {1, 0}}, {{side, 0, 0}, {1, 1}}}});
+            graphics.AddSource(*this);
+        }
+        ~ScreenSquare() { _graphics.RemoveSource(*this); }
+        ScreenSquare(const ScreenSquare&) = delete;
+        ScreenSquare& operator=(const ScreenSquare&) = delete;
+
+    private:
+        void Submit(DrawQueue& queue) override { queue.AddScreen(_list); }
+        Graphics& _graphics;
+        DrawList _list;
+    };
+
     static constexpr Bytes4 kBackground{0, 0, 0, 255};
     Display display{EDisplay::Offscreen, {150, 200}};
     Graphics& graphics = Use<Graphics>();
@@ -381,15 +400,8 @@ TEST_F(DrawingTest, AnAtlasEditedRowByRowShowsEveryChange) {
     constexpr int kRows = 8, kRowPixels = 10;
     const auto atlas =
         std::make_shared<Texture>(Bitmap::Blank(kRows, kRows, EPixelFormat::Alpha), TextureOptions{.mipmaps = false});
-    struct Panel final : IDrawSource {
-        void Submit(DrawQueue& queue) override { queue.AddScreen(list); }
-        DrawList list;
-    } panel;
-    panel.list.SetTexture(atlas);
     constexpr float kSide = kRows * kRowPixels;
-    panel.list.AddQuad(
-        {{{{0, 0, 0}, {0, 1}}, {{0, kSide, 0}, {0, 0}}, {{kSide, kSide, 0}, {1, 0}}, {{kSide, 0, 0}, {1, 1}}}});
-    graphics.AddSource(panel);
+    const ScreenSquare square(graphics, atlas, kSide);
     const auto litRows = [&] {
         const Bitmap screen = graphics.Screenshot();
         std::vector<int> lit;
@@ -412,7 +424,32 @@ TEST_F(DrawingTest, AnAtlasEditedRowByRowShowsEveryChange) {
     light(whole, 0, 255);
     light(whole, 2, 0);
     EXPECT_THAT(litRows(), ElementsAre(0, 5, 6));
-    graphics.RemoveSource(panel);
+}
+
+TEST_F(DrawingTest, ATextureDrawnSmallShowsItsMeanAndCanBeReplacedAtAnotherSize) {
+    // Single-pixel checks, which filtering without smaller levels would show as uneven stripes at this scale.
+    Bitmap checks = Bitmap::Blank(64, 64);
+    for (int y = 0; y < checks.height; ++y)
+        for (int x = 0; x < checks.width; ++x) {
+            std::fill_n(checks.At(x, y), 3, (x + y) % 2 ? 255 : 0);
+            checks.At(x, y)[3] = 255;
+        }
+    const auto texture = std::make_shared<Texture>(std::move(checks));
+    constexpr int kSide = 10;
+    const ScreenSquare square(graphics, texture, kSide);
+    const auto shades = [&] {
+        const Bitmap screen = graphics.Screenshot();
+        std::set<int> seen;
+        for (int y = 1; y < kSide - 1; ++y)
+            for (int x = 1; x < kSide - 1; ++x)
+                seen.insert(PixelOf(screen, {x + 0.5f, y + 0.5f})[0] / 16);
+        return seen;
+    };
+
+    EXPECT_THAT(shades(), testing::IsSubsetOf({7, 8}));
+    texture->Edit() = Bitmap::Blank(16, 8);
+    std::ranges::fill(texture->Edit().pixels, 255);
+    EXPECT_THAT(shades(), ElementsAre(15));
 }
 
 TEST_F(DrawingTest, MergingKeepsThePictureAndSavesDraws) {

@@ -6,6 +6,7 @@
 #include <stb/stb_image_write.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -74,6 +75,24 @@ Bitmap Bitmap::Inspect(std::span<const std::uint8_t> bytes, const std::string& n
         image.pixels = Bytes();
     }
     return image;
+}
+
+Bitmap Bitmap::HalfSize() const {
+    Bitmap half = Blank(std::max(width / 2, 1), std::max(height / 2, 1), format);
+    const int channels = Channels();
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = At(0, std::min(2 * y, height - 1));
+        const std::uint8_t* bottom = At(0, std::min(2 * y + 1, height - 1));
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1) * channels, right = std::min(2 * x + 1, width - 1) * channels;
+            for (int channel = 0; channel < channels; ++channel)
+                *out++ = static_cast<std::uint8_t>((top[left + channel] + top[right + channel] +
+                                                    bottom[left + channel] + bottom[right + channel] + 2) /
+                                                   4);
+        }
+    }
+    return half;
 }
 
 Bitmap Bitmap::WithoutAlpha() const {

@@ -39,6 +39,9 @@ struct Bitmap {
     std::uint8_t* At(int x, int y) { return &pixels[Offset(x, y)]; }
     const std::uint8_t* At(int x, int y) const { return &pixels[Offset(x, y)]; }
 
+    /// The next smaller mipmap level: half as wide and as high, rounded down but at least 1, each pixel the mean of the
+    /// two by two that it covers (of the last row or column, where a side is odd or 1).
+    Bitmap HalfSize() const;
     /// Of an RGBA image.
     Bitmap WithoutAlpha() const;
     std::vector<std::uint8_t> EncodePng() const;

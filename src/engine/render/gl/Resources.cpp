@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace engine::gl {
@@ -125,10 +126,12 @@ void Geometry::AddHullNormals(const Mesh& mesh) {
 
 void GpuTexture::Upload(const Texture& texture) {
     const TextureOptions& options = texture.Options();
-    const std::optional<std::pair<int, int>> rows =
-        uploaded.width == texture.Width() && uploaded.height == texture.Height() && uploaded.format == texture.Format()
-            ? texture.RowsChangedSince(uploaded.revision)
-            : std::nullopt;
+    // Rows alone can be sent only where there are no smaller levels to build again from the whole.
+    const std::optional<std::pair<int, int>> rows = !options.mipmaps && uploaded.width == texture.Width() &&
+                                                            uploaded.height == texture.Height() &&
+                                                            uploaded.format == texture.Format()
+                                                        ? texture.RowsChangedSince(uploaded.revision)
+                                                        : std::nullopt;
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (const Bitmap* image = texture.UnpackedPixels(); rows && image) {
@@ -136,18 +139,34 @@ void GpuTexture::Upload(const Texture& texture) {
         if (end > first)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image->width, end - first, FormatOf(image->format),
                             GL_UNSIGNED_BYTE, Rows(*image, first, end).Pixels());
+    } else if (options.mipmaps && texture.Width() > 0 && texture.Height() > 0) {
+        // Every level is made here and its storage set aside at once. A driver may draw each level to make it, and
+        // first build the code to draw with, which costs more than the rest of the upload; and one told of a second
+        // level only after the first may copy the whole texture into new storage that has room for the rest.
+        Bitmap level = Premultiplied(texture.Pixels());
+        const bool alpha = level.format == EPixelFormat::Alpha;
+        if (uploaded.width != 0) // Storage of this kind cannot be set aside again.
+            handle = TextureHandle();
+        glBindTexture(GL_TEXTURE_2D, handle);
+        const int levels = std::bit_width(static_cast<unsigned>(std::max(level.width, level.height)));
+        glTexStorage2D(GL_TEXTURE_2D, levels, alpha ? GL_R8 : GL_RGBA8, level.width, level.height);
+        for (int index = 0; index < levels; ++index) {
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, FormatOf(level.format),
+                            GL_UNSIGNED_BYTE, level.pixels.data());
+            if (index + 1 < levels)
+                level = level.HalfSize();
+        }
+        SetSwizzle(alpha);
+        SetSampling(GL_LINEAR_MIPMAP_NEAREST, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     } else {
         const Bitmap whole = Premultiplied(texture.Pixels());
         const bool alpha = whole.format == EPixelFormat::Alpha;
         glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, whole.width, whole.height, 0, FormatOf(whole.format),
                      GL_UNSIGNED_BYTE, whole.pixels.empty() ? nullptr : whole.pixels.data());
         SetSwizzle(alpha);
-        SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
-                    options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        SetSampling(GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (options.mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
     if (texture.IsRenderTarget() && !target)
         target.emplace(handle, texture.Width(), texture.Height());
     uploaded = {texture.Revision(), texture.Width(), texture.Height(), texture.Format()};
