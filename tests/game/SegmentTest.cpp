@@ -79,10 +79,12 @@ TEST_P(SegmentTest, EverythingCanBeReachedFromTheStart) {
     EXPECT_FALSE(Touches(zone, 1.4f, {"Walls", "Furniture"}));
     EXPECT_TRUE(Touches(zone, 0.01f, {"NoDisguise"}));
 
-    // A trail of coins must not lead onto a decoy, and a key must be worth the walk.
-    for (const Ref<SceneObject>& decoy : level->DecoysSpawnPoints())
-        for (const Ref<SceneObject>& coin : level->CoinsSpawnPoints())
+    // A trail of coins must not lead onto a decoy or the home pad, and a key must be worth the walk.
+    for (const Ref<SceneObject>& coin : level->CoinsSpawnPoints()) {
+        EXPECT_GT(Distance(zone, coin->Position()), 1.6f) << Where(*coin);
+        for (const Ref<SceneObject>& decoy : level->DecoysSpawnPoints())
             EXPECT_GT(Distance(decoy->Position(), coin->Position()), 1.2f) << Where(*decoy);
+    }
     for (const Ref<SceneObject>& key : level->KeysSpawnPoints())
         EXPECT_GT(Distance(key->Position(), zone), 5) << Where(*key);
 }
