@@ -13,10 +13,12 @@ namespace {
 // Seconds.
 constexpr float kQuickestReaction = 0.18f, kSlowestReaction = 0.32f;
 constexpr float kFidgetBeforeNoise = 2, kPatienceAtACamera = 4, kFlight = 1.2f;
+constexpr float kPatienceWhenHunting = 4, kPutAside = 15;
 // Metres.
 constexpr float kMargin = 0.7f, kLookAhead = 1.6f, kTooClose = 3.5f, kErrandClearance = 5, kRetreat = 4;
 constexpr float kWary = 8;
 constexpr float kDecoyClearance = 1.1f;
+constexpr float kHeadway = 0.3f, kSamePlace = 1;
 
 } // namespace
 
@@ -42,14 +44,34 @@ void CarefulPlayer::Step() {
         _lastMoved = Now();
 }
 
-std::optional<Vector3> CarefulPlayer::Seek() const {
-    if (_world.Hunter()->View()->GetCircleTimerView().Owner().IsActive())
+std::optional<Vector3> CarefulPlayer::Seek() {
+    if (_world.Hunter()->View()->GetCircleTimerView().Owner().IsActive()) {
+        _headway.reset();
         return std::nullopt;
+    }
     Places suspects = _world.Items();
     for (const IHidingBotModel* bot : _world.Bots())
         if (!bot->View()->IsFounded())
             suspects.push_back(bot->View()->Transform().Position());
-    return Nearest(suspects);
+    // The way round an obstacle that the navigation mesh gives can flip from one side to the other at every step. A
+    // person who gets no nearer tries something else for a while.
+    std::erase_if(_putAside, [now = Now()](const auto& aside) { return now > aside.second; });
+    Places untried = suspects;
+    std::erase_if(untried, [this](Vector3 place) {
+        return std::ranges::any_of(_putAside,
+                                   [&](const auto& aside) { return Distance(aside.first, place) < kSamePlace; });
+    });
+    const std::optional<Vector3> target = Nearest(untried.empty() ? suspects : untried);
+    if (!target)
+        return std::nullopt;
+    const float walk = Route(Position(), *target).Length();
+    if (!_headway || Distance(_headway->target, *target) > kSamePlace || walk < _headway->closest - kHeadway) {
+        _headway = Headway{*target, walk, Now()};
+    } else if (Now() - _headway->since > kPatienceWhenHunting) {
+        _putAside.emplace_back(*target, Now() + kPutAside);
+        _headway.reset();
+    }
+    return target;
 }
 
 std::optional<Vector3> CarefulPlayer::Hide() {

@@ -6,7 +6,7 @@ namespace playtest {
 
 /// Plays as an attentive child might. It makes up its mind about four times a second, and never knows what the hunter
 /// is after or which item is a friend. Hiding, it keeps out of the fans, fetches keys and frees friends; hunting, it
-/// tries the nearest thing that it has not yet tried.
+/// tries the nearest thing that it has not yet tried, and leaves for later one that it gets no nearer to.
 class CarefulPlayer {
 public:
     explicit CarefulPlayer(Session& session);
@@ -17,7 +17,7 @@ public:
 private:
     // Each gives the place to make for, or nothing to stand still.
     std::optional<Vector3> Hide();
-    std::optional<Vector3> Seek() const;
+    std::optional<Vector3> Seek();
     std::optional<Vector3> Errand();
     std::optional<Vector3> Retreat() const;
 
@@ -38,6 +38,13 @@ private:
     double _nextDecision = 0;
     double _lastMoved = 0;
     double _lastProgress = 0;
+    struct Headway {
+        Vector3 target;
+        float closest; // The shortest walk to it so far.
+        double since; // When that was.
+    };
+    std::optional<Headway> _headway; // Towards what it hunts.
+    std::vector<std::pair<Vector3, double>> _putAside; // What it has given up on for now, and until when.
 };
 
 } // namespace playtest
