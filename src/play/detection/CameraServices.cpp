@@ -2,6 +2,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/reactive/FrameStreams.h"
+#include "engine/render/Camera.h"
 #include "game/models/HunterModel.h"
 #include "game/models/LevelModel.h"
 #include "play/detection/FieldOfView.h"
@@ -9,6 +10,9 @@
 namespace play {
 
 namespace {
+
+/// Metres beyond a fan's reach that still count as in sight, for a main camera that moves later in the frame.
+constexpr float kFanSightMargin = 2;
 
 std::shared_ptr<IDetectionCameraModel> MakeCamera(DetectionCameraView& view, EDetectionCameraType type,
                                                   const IDetectingCameraSettingsDatabase& settings) {
@@ -68,8 +72,16 @@ void CameraZoneDrawService::ExecuteAfterDelay() {
 
 void CameraZoneDrawService::KeepDrawing(const DetectionCameraModels& cameras) {
     const auto draw = [&cameras] {
-        for (const auto& camera : cameras)
-            DrawFieldOfView(camera->Info());
+        // A fan out of sight is left as it was: one that could come into sight this frame is drawn again in time.
+        const Camera* eye = Camera::Main();
+        const std::optional<Frustum> sight = eye ? std::optional(eye->GetFrustum()) : std::nullopt;
+        for (const auto& camera : cameras) {
+            const DetectionCameraInfo& info = camera->Info();
+            const Vector3 reach(info.viewDistance + kFanSightMargin);
+            const Vector3 lens = info.transform->Position();
+            if (!sight || sight->Intersects({lens - reach, lens + reach}))
+                DrawFieldOfView(info);
+        }
     };
     EveryLateUpdate().Subscribe(draw).AddTo(StateDisposables());
 }
