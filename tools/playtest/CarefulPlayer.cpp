@@ -61,7 +61,7 @@ std::optional<Vector3> CarefulPlayer::Seek() {
         return std::ranges::any_of(_putAside,
                                    [&](const auto& aside) { return Distance(aside.first, place) < kSamePlace; });
     });
-    const std::optional<Vector3> target = Nearest(untried.empty() ? suspects : untried);
+    std::optional<Vector3> target = Nearest(untried.empty() ? suspects : untried);
     if (!target)
         return std::nullopt;
     const float walk = Route(Position(), *target).Length();
