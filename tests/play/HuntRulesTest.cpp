@@ -155,5 +155,40 @@ TEST_F(FieldOfViewTest, FanEndsOneStepShortAndHugsTheCornerOfAWall) {
     EXPECT_NEAR(corners.back().position.z, 3, 0.01f);
 }
 
+TEST_F(FieldOfViewTest, AFanCastThroughARingMatchesOneCastAfreshAsTheCameraTurnsAndMoves) {
+    SceneObject& camera = CreateObject("Camera");
+    for (const auto& [place, size] :
+         {std::pair(Vector3(5, 0, 8), Vector3(10, 3, 1)), std::pair(Vector3(8, 0, 5), Vector3(1, 3, 2))}) {
+        SceneObject& wall = CreateObject("Wall");
+        wall.SetLocalPose(place, kNoRotation, size);
+        wall.AddComponent<BoxCollider>();
+    }
+    auto& fan = camera.AddComponent<MeshRenderer>();
+    fan.SetMesh(std::make_shared<Mesh>());
+    const DetectionCameraInfo info{.transform = camera,
+                                   .viewDistance = 6,
+                                   .viewAngle = 60,
+                                   .obstacleMask = LayerMask::All(),
+                                   .meshResolution = 0.5f,
+                                   .edgeResolveIterations = 4,
+                                   .viewMeshFilter = fan,
+                                   .edgeDistanceThreshold = 0.5f};
+    ViewRing ring;
+    // The last camera stands a metre nearer the second wall, whose distance the rays kept from before would get wrong.
+    for (const auto& [place, yaw] :
+         {std::pair(Vector3(5, 0, 5), 0.0f), std::pair(Vector3(5, 0, 5), 37.3f), std::pair(Vector3(5, 0, 5), -350.0f),
+          std::pair(Vector3(5, 0, 5), 80.0f), std::pair(Vector3(4, 0, 5), 80.0f)}) {
+        SCOPED_TRACE(fmt::format("yaw {}", yaw));
+        camera.SetLocalPose(place, Euler(0, yaw, 0), kOne);
+        DrawFieldOfView(info);
+        const std::vector<Vertex> fresh = fan.GetMesh()->Vertices();
+        DrawFieldOfView(info, &ring);
+        const std::vector<Vertex>& kept = fan.GetMesh()->Vertices();
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t corner = 0; corner < kept.size(); ++corner)
+            EXPECT_LT(Distance(kept[corner].position, fresh[corner].position), 0.05f) << corner;
+    }
+}
+
 } // namespace
 } // namespace tests

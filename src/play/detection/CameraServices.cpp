@@ -54,7 +54,7 @@ Task<> DetectionStaticCamerasInitializationService::OnStateEnter() {
 
 Task<> CameraZoneDrawService::OnStateEnter() {
     co_await AExecuteWithDelayStateService::OnStateEnter();
-    KeepDrawing(_cameras.DetectionStaticCamerasModels());
+    KeepDrawing(_cameras.DetectionStaticCamerasModels(), true);
     co_await NextFrame();
 }
 
@@ -67,11 +67,11 @@ void CameraZoneDrawService::ExecuteAfterDelay() {
         circle.SetActive(true);
         circle.SetLocalScale(_hunterSettings.DetectingCircleRadius());
     }
-    KeepDrawing(_cameras.DetectionHuntersCamerasModels());
+    KeepDrawing(_cameras.DetectionHuntersCamerasModels(), false);
 }
 
-void CameraZoneDrawService::KeepDrawing(const DetectionCameraModels& cameras) {
-    const auto draw = [&cameras] {
+void CameraZoneDrawService::KeepDrawing(const DetectionCameraModels& cameras, bool turnInPlace) {
+    const auto draw = [this, &cameras, turnInPlace] {
         // A fan out of sight is left as it was: one that could come into sight this frame is drawn again in time.
         const Camera* eye = Camera::Main();
         const std::optional<Frustum> sight = eye ? std::optional(eye->GetFrustum()) : std::nullopt;
@@ -80,7 +80,7 @@ void CameraZoneDrawService::KeepDrawing(const DetectionCameraModels& cameras) {
             const Vector3 reach(info.viewDistance + kFanSightMargin);
             const Vector3 lens = info.transform->Position();
             if (!sight || sight->Intersects({lens - reach, lens + reach}))
-                DrawFieldOfView(info);
+                DrawFieldOfView(info, turnInPlace ? &_rings[camera.get()] : nullptr);
         }
     };
     EveryLateUpdate().Subscribe(draw).AddTo(StateDisposables());
@@ -89,6 +89,7 @@ void CameraZoneDrawService::KeepDrawing(const DetectionCameraModels& cameras) {
 void CameraZoneDrawService::OnStateExit() {
     for (const auto& camera : _cameras.DetectionStaticCamerasModels())
         camera->View()->StopRotatingAnimation();
+    _rings.clear();
     AExecuteWithDelayStateService::OnStateExit();
 }
 

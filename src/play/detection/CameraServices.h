@@ -7,6 +7,9 @@
 #include "game/settings/DetectingCamerasSettingDatabase.h"
 #include "game/settings/HunterSettingsDatabase.h"
 #include "play/Prelude.h"
+#include "play/detection/FieldOfView.h"
+
+#include <unordered_map>
 
 namespace play {
 
@@ -57,11 +60,13 @@ public:
 private:
     float Delay() const override { return _hunterSettings.HideModeActivationDelay(); }
     void ExecuteAfterDelay() override;
-    void KeepDrawing(const DetectionCameraModels& cameras);
+    /// Those that only turn where they stand keep a ring of what they meet.
+    void KeepDrawing(const DetectionCameraModels& cameras, bool turnInPlace);
 
     IDetectionCamerasDataHolder& _cameras;
     IDetectingCameraSettingsDatabase& _settings;
     IHunterSettingsDatabase& _hunterSettings;
+    std::unordered_map<const IDetectionCameraModel*, ViewRing> _rings; // For this match's static cameras.
 };
 
 } // namespace play

@@ -8,8 +8,26 @@ namespace {
 
 constexpr float kAlphaAtLens = 0.55f; // A fan is densest at its far edge, which is what a player has to judge.
 
+constexpr int kRingRaysPerDegree = 10;
+constexpr int kRingRays = 360 * kRingRaysPerDegree;
+constexpr float kRingMoved = 1e-3f; // Metres.
+
 bool HasEdgeBetween(const ViewCastInfo& a, const ViewCastInfo& b, const DetectionCameraInfo& info) {
     return a.hit != b.hit || std::abs(a.dist - b.dist) > info.edgeDistanceThreshold;
+}
+
+template <class Cast>
+EdgeInfo FindEdgeBy(const ViewCastInfo& minCast, const ViewCastInfo& maxCast, const DetectionCameraInfo& info,
+                    const Cast& cast) {
+    EdgeInfo edge;
+    float minAngle = minCast.angle, maxAngle = maxCast.angle;
+    for (int iteration = 0; iteration < info.edgeResolveIterations; ++iteration) {
+        const ViewCastInfo middle = cast((minAngle + maxAngle) / 2);
+        const bool isPastEdge = HasEdgeBetween(minCast, middle, info);
+        (isPastEdge ? maxAngle : minAngle) = middle.angle;
+        (isPastEdge ? edge.pointB : edge.pointA) = middle.point;
+    }
+    return edge;
 }
 
 } // namespace
@@ -23,18 +41,24 @@ ViewCastInfo ViewCast(float globalAngle, const DetectionCameraInfo& info) {
 }
 
 EdgeInfo FindEdge(const ViewCastInfo& minCast, const ViewCastInfo& maxCast, const DetectionCameraInfo& info) {
-    EdgeInfo edge;
-    float minAngle = minCast.angle, maxAngle = maxCast.angle;
-    for (int iteration = 0; iteration < info.edgeResolveIterations; ++iteration) {
-        const ViewCastInfo middle = ViewCast((minAngle + maxAngle) / 2, info);
-        const bool isPastEdge = HasEdgeBetween(minCast, middle, info);
-        (isPastEdge ? maxAngle : minAngle) = middle.angle;
-        (isPastEdge ? edge.pointB : edge.pointA) = middle.point;
-    }
-    return edge;
+    return FindEdgeBy(minCast, maxCast, info, [&info](float angle) { return ViewCast(angle, info); });
 }
 
-void DrawFieldOfView(const DetectionCameraInfo& info) {
+ViewCastInfo ViewRing::Cast(float globalAngle, const DetectionCameraInfo& info) {
+    const Vector3 origin = info.transform->Position();
+    if (_rays.empty() || Distance(origin, _origin) > kRingMoved) {
+        _rays.assign(kRingRays, std::nullopt);
+        _origin = origin;
+    }
+    const long step = std::lround(globalAngle * kRingRaysPerDegree) % kRingRays;
+    std::optional<ViewCastInfo>& ray = _rays[static_cast<std::size_t>(step < 0 ? step + kRingRays : step)];
+    if (!ray)
+        ray = ViewCast(static_cast<float>(step) / kRingRaysPerDegree, info);
+    return {ray->hit, origin + DirectionOfYaw(globalAngle) * ray->dist, ray->dist, globalAngle};
+}
+
+void DrawFieldOfView(const DetectionCameraInfo& info, ViewRing* ring) {
+    const auto cast = [&](float angle) { return ring ? ring->Cast(angle, info) : ViewCast(angle, info); };
     const SceneObject& camera = *info.transform;
     const int stepCount = static_cast<int>(std::nearbyint(info.viewAngle * info.meshResolution));
     const float stepAngle = info.viewAngle / static_cast<float>(stepCount);
@@ -54,14 +78,14 @@ void DrawFieldOfView(const DetectionCameraInfo& info) {
     add(camera.Position());
     std::optional<ViewCastInfo> previous;
     for (int step = 0; step < stepCount; ++step) {
-        const ViewCastInfo cast = ViewCast(firstAngle + stepAngle * static_cast<float>(step), info);
-        if (previous && HasEdgeBetween(*previous, cast, info)) {
-            const EdgeInfo edge = FindEdge(*previous, cast, info);
+        const ViewCastInfo ray = cast(firstAngle + stepAngle * static_cast<float>(step));
+        if (previous && HasEdgeBetween(*previous, ray, info)) {
+            const EdgeInfo edge = FindEdgeBy(*previous, ray, info, cast);
             add(edge.pointA);
             add(edge.pointB);
         }
-        add(cast.point);
-        previous = cast;
+        add(ray.point);
+        previous = ray;
     }
 
     std::vector<std::uint32_t> indices;
