@@ -119,22 +119,33 @@ TEST_F(HuntRules, GameOverWithoutAPictureOpensTheGameOverScreen) {
     EXPECT_GE(game->Until("the screen", [&] { return game->ScreenName() == "GameOverUIView"; }, 360), 299);
 }
 
-using FieldOfViewTest = EngineTest;
+/// A camera that sees six metres past everything but colliders, and the fan that it draws.
+class FieldOfViewTest : public EngineTest {
+protected:
+    DetectionCameraInfo Info(float viewAngle, int edgeResolveIterations) {
+        return {.transform = camera,
+                .viewDistance = 6,
+                .viewAngle = viewAngle,
+                .obstacleMask = LayerMask::All(),
+                .meshResolution = 0.5f,
+                .edgeResolveIterations = edgeResolveIterations,
+                .viewMeshFilter = fan,
+                .edgeDistanceThreshold = 0.5f};
+    }
+    const std::vector<Vertex>& Corners() const { return fan.GetMesh()->Vertices(); }
+
+    SceneObject& camera = CreateObject("Camera");
+    MeshRenderer& fan = [this]() -> MeshRenderer& {
+        auto& renderer = camera.AddComponent<MeshRenderer>();
+        renderer.SetMesh(std::make_shared<Mesh>());
+        return renderer;
+    }();
+};
 
 TEST_F(FieldOfViewTest, FanEndsOneStepShortAndHugsTheCornerOfAWall) {
-    SceneObject& camera = CreateObject("Camera");
     camera.SetLocalPose({5, 0, 5}, Euler(0, 90, 0), kOne);
-    auto& fan = camera.AddComponent<MeshRenderer>();
-    fan.SetMesh(std::make_shared<Mesh>());
-    const DetectionCameraInfo info{.transform = camera,
-                                   .viewDistance = 6,
-                                   .viewAngle = 90,
-                                   .obstacleMask = LayerMask::All(),
-                                   .meshResolution = 0.5f,
-                                   .edgeResolveIterations = 6,
-                                   .viewMeshFilter = fan,
-                                   .edgeDistanceThreshold = 0.5f};
-    const auto& corners = fan.GetMesh()->Vertices();
+    const DetectionCameraInfo info = Info(90, 6);
+    const auto& corners = Corners();
 
     DrawFieldOfView(info);
     ASSERT_EQ(corners.size(), 46u);
@@ -156,23 +167,13 @@ TEST_F(FieldOfViewTest, FanEndsOneStepShortAndHugsTheCornerOfAWall) {
 }
 
 TEST_F(FieldOfViewTest, AFanCastThroughARingMatchesOneCastAfreshAsTheCameraTurnsAndMoves) {
-    SceneObject& camera = CreateObject("Camera");
     for (const auto& [place, size] :
          {std::pair(Vector3(5, 0, 8), Vector3(10, 3, 1)), std::pair(Vector3(8, 0, 5), Vector3(1, 3, 2))}) {
         SceneObject& wall = CreateObject("Wall");
         wall.SetLocalPose(place, kNoRotation, size);
         wall.AddComponent<BoxCollider>();
     }
-    auto& fan = camera.AddComponent<MeshRenderer>();
-    fan.SetMesh(std::make_shared<Mesh>());
-    const DetectionCameraInfo info{.transform = camera,
-                                   .viewDistance = 6,
-                                   .viewAngle = 60,
-                                   .obstacleMask = LayerMask::All(),
-                                   .meshResolution = 0.5f,
-                                   .edgeResolveIterations = 4,
-                                   .viewMeshFilter = fan,
-                                   .edgeDistanceThreshold = 0.5f};
+    const DetectionCameraInfo info = Info(60, 4);
     ViewRing ring;
     // The last camera stands a metre nearer the second wall, whose distance the rays kept from before would get wrong.
     for (const auto& [place, yaw] :
@@ -181,12 +182,11 @@ TEST_F(FieldOfViewTest, AFanCastThroughARingMatchesOneCastAfreshAsTheCameraTurns
         SCOPED_TRACE(fmt::format("yaw {}", yaw));
         camera.SetLocalPose(place, Euler(0, yaw, 0), kOne);
         DrawFieldOfView(info);
-        const std::vector<Vertex> fresh = fan.GetMesh()->Vertices();
+        const std::vector<Vertex> fresh = Corners();
         DrawFieldOfView(info, &ring);
-        const std::vector<Vertex>& kept = fan.GetMesh()->Vertices();
-        ASSERT_EQ(kept.size(), fresh.size());
-        for (std::size_t corner = 0; corner < kept.size(); ++corner)
-            EXPECT_LT(Distance(kept[corner].position, fresh[corner].position), 0.05f) << corner;
+        ASSERT_EQ(Corners().size(), fresh.size());
+        for (std::size_t corner = 0; corner < fresh.size(); ++corner)
+            EXPECT_LT(Distance(Corners()[corner].position, fresh[corner].position), 0.05f) << corner;
     }
 }
 
