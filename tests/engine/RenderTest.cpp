@@ -234,6 +234,36 @@ TEST_F(DrawingTest, ParticlesShowOnlyWhileTheyLive) {
     EXPECT_EQ(ColorAt({0, 0, 6}), kBackground);
 }
 
+TEST_F(DrawingTest, AWorldCanvasThatKeepsInViewSlidesInFromTheEdge) {
+    // Five metres below the camera the picture is 7.5 m wide. Each canvas is 2 m wide and shown alone.
+    SceneObject* shown = nullptr;
+    const auto show = [&](float x, bool keepInView) {
+        if (shown)
+            shown->SetActive(false);
+        shown = &Make(fmt::format(R"({{"position": [{}, 5, 0], "scale": 0.01, "Widget": {{"size": [200, 100]}},
+                                      "Canvas": {{"space": "World", "keepInView": {}}},
+                                      "children": [{{"Widget": {{"size": [200, 100]}},
+                                                    "Image": {{"sprite": "white", "color": "#FF0000", "fit": "Stretch"}}}}]}})",
+                                  x, keepInView));
+    };
+    const auto red = [&](Vector3 point) { return ColorAt(point)[0] > 200; };
+
+    show(3.4f, false);
+    EXPECT_TRUE(red({3, 5, 0}));
+    EXPECT_FALSE(red({2.2f, 5, 0}));
+    show(3.4f, true);
+    EXPECT_TRUE(red({3.6f, 5, 0}));
+    EXPECT_TRUE(red({2.2f, 5, 0})) << "slid left until its right edge is in the picture";
+    EXPECT_FALSE(red({1.4f, 5, 0}));
+    show(-3.4f, true);
+    EXPECT_TRUE(red({-2.2f, 5, 0}));
+    show(0, true);
+    EXPECT_TRUE(red({-0.9f, 5, 0}) && red({0.9f, 5, 0})) << "in the middle, it stays put";
+    EXPECT_FALSE(red({1.2f, 5, 0}));
+    show(5, true);
+    EXPECT_FALSE(red({3.6f, 5, 0})) << "wholly out of the picture, it stays there";
+}
+
 TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
     const std::unique_ptr<IRenderDevice> device = gl::CreateDevice();
     Warmup warmup;

@@ -24,6 +24,7 @@ void Canvas::Describe(Fields& fields) {
     fields("sortingOrder", _sortingOrder);
     fields("space", _space);
     fields("onTop", _onTop);
+    fields("keepInView", _keepInView);
 }
 
 void Canvas::OnEnable() {
@@ -63,9 +64,11 @@ void Canvas::Submit(DrawQueue& queue) {
     if (onScreen)
         queue.AddScreen(_list);
     else
-        queue.AddWorld(
-            _list,
-            {.localToWorld = Owner().WorldMatrix(), .layer = Owner().Layer(), .onTop = _onTop, .facesCamera = true});
+        queue.AddWorld(_list, {.localToWorld = Owner().WorldMatrix(),
+                               .layer = Owner().Layer(),
+                               .onTop = _onTop,
+                               .facesCamera = true,
+                               .keepsInView = _keepInView});
 }
 
 } // namespace engine

@@ -37,6 +37,7 @@ private:
     int _sortingOrder = 0;
     ECanvasSpace _space = ECanvasSpace::Screen;
     bool _onTop = true; // A world canvas shows through walls.
+    bool _keepInView = false; // A world canvas that the edge of the picture would cut slides in.
     DrawList _list;
 };
 
