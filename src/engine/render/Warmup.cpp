@@ -64,7 +64,6 @@ void Warmup::Note(const SceneObject& root) {
                  .surface = material.surface,
                  .lit = material.lit,
                  .twoSided = material.twoSided,
-                 .vertexColors = material.vertexColors,
                  .skinned = skinned,
                  .outlined = opaque && outlined.contains(renderer),
                  .casts = opaque && renderer->CastsShadows()});
@@ -111,11 +110,8 @@ void Warmup::Step(IRenderDevice& device, std::chrono::microseconds budget) {
 void Warmup::Add(const MeshKind& kind) {
     if (!_meshKinds.insert(kind).second)
         return;
-    const Material& material = _materials.emplace_back(Material{.texture = TextureLike(kind.texture),
-                                                                .surface = kind.surface,
-                                                                .lit = kind.lit,
-                                                                .twoSided = kind.twoSided,
-                                                                .vertexColors = kind.vertexColors});
+    const Material& material = _materials.emplace_back(Material{
+        .texture = TextureLike(kind.texture), .surface = kind.surface, .lit = kind.lit, .twoSided = kind.twoSided});
     const RenderItem item{.mesh = kind.outlined ? &_outlined : &_plain,
                           .materials = {&material, 1},
                           .boneRows = kind.skinned ? std::span<const Vector4>(kStillBone) : std::span<const Vector4>(),

@@ -120,7 +120,6 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
-        glVertexAttrib4f(kColor, 1, 1, 1, 1);
     }
 
     void DrawView(const RenderView& view, const RenderTexture& texture) override {
@@ -284,12 +283,11 @@ private:
         const Program& program = Prepare(run, features);
         SetColor(program, material.color);
         glUniform3f(program.emission, material.emission.r, material.emission.g, material.emission.b);
+        // By a uniform and not by turning the attribute off: a driver may build its code again for each vertex
+        // layout, and may even change how it lays out an array that is changed often.
+        glUniform1f(program.vertexColors, material.vertexColors ? 1 : 0);
         SetEnabled(GL_CULL_FACE, !material.twoSided);
-        if (!material.vertexColors)
-            glDisableVertexAttribArray(kColor);
         Draw(run);
-        if (!material.vertexColors)
-            glEnableVertexAttribArray(kColor);
     }
 
     void DrawOutline(const Run& run) {
@@ -311,6 +309,7 @@ private:
             const Program& program = _shaders.Use(BindTexture(batch.texture.get()));
             Place(program, std::span(&localToWorld, 1));
             SetColor(program, {1, 1, 1, 1});
+            glUniform1f(program.vertexColors, 1);
             glDisable(GL_SCISSOR_TEST);
             if (screenHeight && batch.clip)
                 ClipTo(*batch.clip, *screenHeight);

@@ -34,6 +34,7 @@ layout(std140) uniform View {
     vec4 uRimColor;
 };
 uniform vec4 uColor;
+uniform float uVertexColors; // 0 paints the whole mesh in uColor.
 uniform vec3 uEmission;
 uniform float uOutlineWidth;
 #ifdef SKINNED
@@ -98,7 +99,7 @@ void main() {
     vColor = vec4(uColor.rgb, 1.0);
 #elif defined(LIT)
     vec3 normal = TurnNormal(localToWorld, aNormal);
-    vec4 paint = aColor * uColor;
+    vec4 paint = mix(vec4(1.0), aColor, uVertexColors) * uColor;
     float facing = dot(normal, uToSun.xyz);
     float sideways = 1.0 - max(normal.y, 0.0);
 
@@ -114,7 +115,7 @@ void main() {
     vec3 lifted = position + normal * (uToSun.w * kShadowOffsetTexels);
     vShadow = vec4((uWorldToShadow * vec4(lifted, 1.0)).xyz, facing);
 #elif !defined(DEPTH_ONLY)
-    vec4 paint = aColor * uColor;
+    vec4 paint = mix(vec4(1.0), aColor, uVertexColors) * uColor;
     vColor = vec4(paint.rgb * paint.a, paint.a);
 #endif
     gl_Position = uViewProjection * vec4(position, 1.0);
@@ -206,6 +207,7 @@ Program::Program(unsigned features) {
     placements = glGetUniformLocation(handle, "uPlacements");
     color = glGetUniformLocation(handle, "uColor");
     emission = glGetUniformLocation(handle, "uEmission");
+    vertexColors = glGetUniformLocation(handle, "uVertexColors");
     outlineWidth = glGetUniformLocation(handle, "uOutlineWidth");
     bones = glGetUniformLocation(handle, "uBones");
 
@@ -213,6 +215,7 @@ Program::Program(unsigned features) {
     glUniformBlockBinding(handle, glGetUniformBlockIndex(handle, "View"), kViewBinding);
     glUniform1i(glGetUniformLocation(handle, "uTexture"), kColorUnit);
     glUniform1i(glGetUniformLocation(handle, "uShadowMap"), kShadowUnit);
+    glUniform1f(vertexColors, 1);
 }
 
 const Program& Shaders::Use(unsigned features) {

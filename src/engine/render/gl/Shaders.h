@@ -36,6 +36,7 @@ struct Program {
     ProgramHandle handle;
     GLint placements = -1; ///< Three rows for each instance; all but the skinned variant.
     GLint color = -1;
+    GLint vertexColors = -1; ///< 1 where the vertices' own colours count, 0 where they do not.
     GLint emission = -1;
     GLint outlineWidth = -1;
     GLint bones = -1;
