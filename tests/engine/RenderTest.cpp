@@ -264,6 +264,33 @@ TEST_F(DrawingTest, AWorldCanvasThatKeepsInViewSlidesInFromTheEdge) {
     EXPECT_FALSE(red({3.6f, 5, 0})) << "wholly out of the picture, it stays there";
 }
 
+TEST_F(DrawingTest, AWorldCanvasOnTopShowsThroughWhatStandsBeforeIt) {
+    constexpr auto kSlab = R"({"position": [0, 7, 0], "MeshRenderer": {"mesh": [{"box": [2, 0.1, 2]}],
+                                                                      "material": {"color": "#0000FF"}}})";
+    Make(kSlab);
+    for (const bool onTop : {false, true}) {
+        SceneObject& canvas =
+            Make(fmt::format(R"({{"position": [0, 5, 0], "scale": 0.01, "Widget": {{"size": [400, 400]}},
+            "Canvas": {{"space": "World", "onTop": {}}},
+            "children": [{{"Widget": {{"size": [400, 400]}},
+                          "Image": {{"sprite": "white", "color": "#FF0000", "fit": "Stretch"}}}}]}})",
+                             onTop));
+        const Bytes4 behindTheSlab = ColorAt({0, 5, 0}), besideIt = ColorAt({1.9f, 5, 0});
+        EXPECT_EQ(behindTheSlab[0] > 200, onTop) << "on top: " << onTop;
+        EXPECT_EQ(behindTheSlab[2] > 100, !onTop) << "on top: " << onTop;
+        EXPECT_GT(besideIt[0], 200) << "on top: " << onTop;
+        canvas.SetActive(false);
+    }
+
+    // The next frame draws the slab before a box below it, and the slab must still hide it.
+    Make(
+        R"({"position": [3, 5, 0], "scale": 0.01, "Widget": {"size": [100, 100]}, "Canvas": {"space": "World", "onTop": true},
+             "children": [{"Widget": {"size": [100, 100]}, "Image": {"sprite": "white", "fit": "Stretch"}}]})");
+    Make(R"({"position": [0, 5, 0], "MeshRenderer": {"mesh": [{"box": 1}], "material": {"color": "#00FF00"}}})");
+    ColorAt({0, 5, 0});
+    EXPECT_EQ(ColorAt({0, 5, 0}), (Bytes4{0, 0, 255, 255}));
+}
+
 TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
     const std::unique_ptr<IRenderDevice> device = gl::CreateDevice();
     Warmup warmup;
@@ -273,7 +300,7 @@ TEST_F(DrawingTest, EachNewKindOfDrawInATemplateIsDrawnAheadOnce) {
             warmup.Step(*device, {}); // With no time to spare, a step draws one kind.
         return kinds;
     };
-    EXPECT_EQ(drawAhead(), 3); // Untextured lists, as the effect below has: in the world, through walls, on screen.
+    EXPECT_EQ(drawAhead(), 2); // Untextured lists, as the effect below has: in the world and on screen.
 
     WriteAsset("glass.json", R"({"MeshRenderer": {"mesh": [{"box": 1}], "material": {"surface": "Transparent"}},
                                  "children": [{"ParticleEffect": {"emitters": [{}]}}]})");

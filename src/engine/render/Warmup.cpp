@@ -135,10 +135,8 @@ void Warmup::AddList(const TextureKind& texture, bool onScreen) {
         _overlays.push_back({&Square(texture, std::nullopt), &Square(texture, Rect{{1, 1}, {3, 3}})});
         return;
     }
-    for (const bool onTop : {false, true}) {
-        RenderView& view = _views.emplace_back(EmptyView());
-        view.lists.push_back({&Square(texture, std::nullopt), {.onTop = onTop}});
-    }
+    RenderView& view = _views.emplace_back(EmptyView());
+    view.lists.push_back({&Square(texture, std::nullopt), {}});
 }
 
 /// A blank texture that is sampled in the same way.

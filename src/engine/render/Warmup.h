@@ -37,7 +37,7 @@ public:
 
     /// Notes the kinds of draw that the renderers and effects in this tree can make, and the textures that it shows.
     void Note(const SceneObject& root);
-    /// Notes a texture that draw lists show, in the world (both through walls and not) or on the screen.
+    /// Notes a texture that draw lists show, in the world or on the screen.
     void NoteListTexture(const Texture* texture, bool onScreen);
 
     bool HasWork() const { return !_views.empty() || !_overlays.empty() || !_uploads.empty(); }

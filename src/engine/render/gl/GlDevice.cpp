@@ -267,13 +267,16 @@ private:
         for (const Layer& layer : layers) {
             if (layer.list) {
                 _pass = ERenderPass::Effects;
-                SetEnabled(GL_DEPTH_TEST, !layer.list->placement.onTop);
+                // What shows through walls lies at the near end of the depth range, where the test passes it.
+                // Turning the test off instead would make the driver build another program for the same draw.
+                glDepthRangef(0, layer.list->placement.onTop ? 0 : 1);
                 DrawBatches(*layer.list->list, layer.list->placement.localToWorld, std::nullopt);
             } else {
                 _pass = ERenderPass::Transparent;
                 DrawColor(Run(layer.piece));
             }
         }
+        glDepthRangef(0, 1);
     }
 
     void DrawColor(const Run& run) {
