@@ -19,7 +19,7 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void Measure(const LaunchOptions& options, const std::string& command) {
+void Measure(const LaunchOptions& options, const std::string& command, bool launchOnly) {
     // Before this process has grown: a child starts out as large as its parent.
     const std::optional<Baseline> baseline = command.empty() ? std::nullopt : std::optional(Baseline::Of(command));
 
@@ -30,6 +30,17 @@ void Measure(const LaunchOptions& options, const std::string& command) {
     for (auto frame = Clock::now(); !session.CanTap("MenuView.playButton") && !engine.ExitCode(); session.Draw())
         engine.Step(static_cast<float>(MillisecondsSince(std::exchange(frame, Clock::now())) / 1000));
     const double launchMs = MillisecondsSince(launch);
+    fmt::print("Launch to a menu that takes input: {:.0f} ms\n", launchMs);
+    if (launchOnly) {
+        const double peak = Baseline::PeakMegabytes(RUSAGE_SELF);
+        fmt::print("Peak memory: {:.0f} MB\n", peak);
+        if (baseline)
+            fmt::print(
+                "Against the baseline (first frame after {:.0f} ms, {:.0f} MB): launch {:+.0f} ms, memory {:+.0f} MB\n",
+                baseline->firstFrameMs, baseline->peakMegabytes, launchMs - baseline->firstFrameMs,
+                peak - baseline->peakMegabytes);
+        return;
+    }
 
     session.Tap("MenuView.playButton");
     const BenchResult opening = Bench(session, 12 * 60);
@@ -37,7 +48,6 @@ void Measure(const LaunchOptions& options, const std::string& command) {
     const BenchResult match = Bench(session, 15 * 60);
     const double peak = Baseline::PeakMegabytes(RUSAGE_SELF);
 
-    fmt::print("Launch to a menu that takes input: {:.0f} ms\n", launchMs);
     fmt::print("Slowest frame from Play to the hunt: logic {:.1f} ms, drawing {:.1f} ms\n", opening.logicMs.max,
                opening.renderMs.max);
     fmt::print("Mid-match logic: median {:.3f} ms, p99 {:.3f} ms, max {:.3f} ms\n", match.logicMs.median,
@@ -63,6 +73,7 @@ void Measure(const LaunchOptions& options, const std::string& command) {
 int main(int argc, char** argv) try {
     std::string baseline;
     int level = 4, segment = 2;
+    bool launchOnly = false;
     LaunchOptions options{.dataFolder =
                               std::filesystem::temp_directory_path() / fmt::format("fenlowe-bench-{}", getpid())};
     CLI::App commandLine("Times the start of the game and a match.");
@@ -70,6 +81,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--level", level);
     commandLine.add_option("--segment", segment);
     commandLine.add_option("--seed", options.seed);
+    commandLine.add_flag("--launch-only", launchOnly, "Stop once the menu takes input");
     CLI11_PARSE(commandLine, argc, argv);
 
     std::filesystem::create_directories(options.dataFolder);
@@ -77,7 +89,7 @@ int main(int argc, char** argv) try {
     std::ofstream(options.dataFolder / "Profile") << fmt::format(
         R"({{"currentLevel":{},"countVictoriesOnLevel":{},"currentLevelWithSegments":12,"isHideTutorialComplete":true,"isCatchTutorialComplete":true}})",
         level, segment);
-    Measure(options, baseline);
+    Measure(options, baseline, launchOnly);
     std::filesystem::remove_all(options.dataFolder);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
