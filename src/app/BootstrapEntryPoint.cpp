@@ -1,5 +1,6 @@
 #include "app/BootstrapEntryPoint.h"
 
+#include "engine/render/Graphics.h"
 #include "framework/states/FrameworkAppStates.h"
 #include "game/flow/AppStates.h"
 
@@ -11,6 +12,8 @@ void AbandonStartUp(const std::exception& cause) {
 }
 
 Task<> BootstrapEntryPoint::StartAsync() {
+    // What the menu shows is drawn anyway; drawing the rest ahead can wait until it is up.
+    const Subscription drawingAheadHeld = Use<Graphics>().HoldWarmup();
     try {
         _attService.RequestAuthorizationTracking();
         co_await _loadingScreenLoader.LoadAsync();
@@ -26,6 +29,7 @@ Task<> BootstrapEntryPoint::StartAsync() {
     } catch (const std::exception& error) {
         AbandonStartUp(error);
     }
+    drawingAheadHeld.Dispose();
 }
 
 void BootstrapEntryPoint::RegisterAppStates() {

@@ -19,7 +19,7 @@
 namespace engine {
 namespace {
 
-/// What the warmup may add to a frame. The loading screen, which comes first, hides that easily.
+/// What the warmup may add to a frame.
 constexpr std::chrono::milliseconds kWarmupPerFrame{8};
 
 /// How far from the edge of the picture a list that keeps in view stops, as a share of half the picture.
@@ -83,6 +83,15 @@ void Graphics::SetDevice(IRenderDevice* device) {
             _warmup->Note(scene->Root());
 }
 
+Subscription Graphics::HoldWarmup() {
+    ++_warmupHolds;
+    return Subscription::OnDispose([this] {
+               if (--_warmupHolds == 0)
+                   _warmupResumes = _draws + 2;
+           })
+        .AddTo(_warmupHoldHandles);
+}
+
 void Graphics::Watch(MeshRenderer& renderer) {
     _watched.emplace_back(renderer);
 }
@@ -101,6 +110,7 @@ RenderStats Graphics::Draw() {
     if (!_device)
         return {};
     const auto start = std::chrono::steady_clock::now();
+    ++_draws;
     const Screen& screen = Use<Screen>();
     if (!_picture || _picture->Width() != screen.Width() || _picture->Height() != screen.Height()) {
         _picture = std::make_unique<RenderTexture>(screen.Width(), screen.Height());
@@ -137,7 +147,7 @@ void Graphics::WarmUp(const DrawQueue& queue) {
     for (const DrawQueue::WorldList& list : queue.world)
         for (const DrawList::Batch& batch : list.list->Batches())
             _warmup->NoteListTexture(batch.texture.get(), false);
-    if (!_warmup->HasWork())
+    if (_warmupHolds > 0 || _draws < _warmupResumes || !_warmup->HasWork())
         return;
     _warmup->Step(*_device, kWarmupPerFrame);
     _device->Finish(); // So that the frame's counts are its own.

@@ -32,6 +32,10 @@ public:
     void SetDevice(IRenderDevice* device);
     bool HasDevice() const { return _device != nullptr; }
     void SetDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
+    /// Keeps it from drawing ahead, though it goes on noting what to draw, until the handle is disposed, and for the
+    /// frame after, which shows what was held up. Start-up and loading screens hold it: what they show is drawn anyway,
+    /// and the rest would only keep the player waiting longer.
+    Subscription HoldWarmup();
 
     /// Draws the game as it stands: the cameras that have textures, the main camera, and the widgets over it.
     RenderStats Draw();
@@ -71,6 +75,10 @@ private:
     std::vector<Ref<MeshRenderer>> _watched;
     IRenderDevice* _device = nullptr;
     std::unique_ptr<Warmup> _warmup; // Only with a device.
+    int _warmupHolds = 0;
+    std::int64_t _draws = 0;
+    std::int64_t _warmupResumes = 0; // The Draw from which it draws ahead again.
+    Bag _warmupHoldHandles; // After what their disposal changes.
     std::size_t _templatesSeen = 0; // The shelf only ever grows while a game runs, so a new count means new templates.
     std::unordered_set<const SceneObject*> _templatesNoted;
     bool _drawsEveryFrame = false;

@@ -13,6 +13,13 @@ const DataTypes<MeshRenderer, SkinnedMeshRenderer> kDataTypes;
 /// How far limbs may reach out of the resting shape, as a share of its size.
 constexpr float kReachOfLimbs = 0.3f;
 
+/// Turns a normal by the cofactors of `m`, which keep it square to a stretched surface, and the right way out when `m`
+/// mirrors.
+Vector3 TurnedNormal(const glm::mat3& m, Vector3 normal) {
+    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    return Normalized(cofactors * normal * (glm::dot(m[0], cofactors[0]) < 0 ? -1.0f : 1.0f));
+}
+
 /// One piece of a mesh that is written in data.
 struct Shape {
     std::optional<Vector3> box;
@@ -134,14 +141,30 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 RenderItem SkinnedMeshRenderer::ToItem() {
-    _boneRows.clear();
-    for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
-        const Matrix4 rows = glm::transpose(MeshToWorld(bone));
-        _boneRows.insert(_boneRows.end(), {rows[0], rows[1], rows[2]});
+    const Mesh* resting = GetMesh().get();
+    if (_bones.empty() || !resting)
+        return MeshRenderer::ToItem();
+    // The bent mesh is in world space, but for a mirror, which the placement keeps: that is where a device looks to
+    // tell which side of a triangle is its front. The mirror is its own inverse.
+    const Matrix4 placement =
+        glm::determinant(glm::mat3(MeshToWorld(0))) < 0 ? glm::scale(Matrix4(1), {-1, 1, 1}) : Matrix4(1);
+    _bends.clear();
+    for (std::size_t bone = 0; bone < _bones.size(); ++bone)
+        _bends.emplace_back(placement * MeshToWorld(bone));
+
+    std::vector<Vertex> vertices = resting->Vertices();
+    for (Vertex& vertex : vertices) {
+        glm::mat4x3 bend(0.0f);
+        for (std::size_t influence = 0; influence < vertex.joints.size(); ++influence)
+            if (const std::size_t joint = vertex.joints[influence]; vertex.weights[influence] && joint < _bends.size())
+                bend += (vertex.weights[influence] / 255.0f) * _bends[joint];
+        vertex.position = bend * Vector4(vertex.position, 1);
+        vertex.normal = TurnedNormal(glm::mat3(bend), vertex.normal);
     }
-    RenderItem item = MeshRenderer::ToItem();
-    item.boneRows = _boneRows;
-    return item;
+    if (!_posed)
+        _posed = std::make_unique<Mesh>(resting->Name());
+    _posed->Set(std::move(vertices), resting->Indices(), resting->Sections());
+    return {_posed.get(), Materials(), placement};
 }
 
 } // namespace engine

@@ -66,7 +66,9 @@ private:
     std::unique_ptr<Visibility> _visibility; // Only once somebody asks.
 };
 
-/// Draws a mesh that bends with a skeleton of scene objects. The bones alone decide where it is.
+/// Draws a mesh that bends with a skeleton of scene objects. The bones alone decide where it is. The mesh is bent here,
+/// each time it is drawn, into a copy of its own: a handful of characters costs the CPU little, and drawing them takes
+/// the same few programs as everything else, which a driver that builds code for each program is quicker to start.
 class SkinnedMeshRenderer final : public MeshRenderer {
 public:
     void Describe(Fields& fields) override;
@@ -86,7 +88,8 @@ private:
 
     std::shared_ptr<const Skin> _skin;
     std::vector<Ref<SceneObject>> _bones;
-    std::vector<Vector4> _boneRows;
+    std::vector<glm::mat4x3> _bends; // Each bone's mesh-to-placement matrix; kept for its memory.
+    std::unique_ptr<Mesh> _posed; // The mesh as the bones last bent it.
 };
 
 } // namespace engine

@@ -40,7 +40,6 @@ struct RenderItem {
     const Mesh* mesh = nullptr;
     std::span<const Material> materials; ///< One for each section; the last also serves any beyond.
     Matrix4 localToWorld{1};
-    std::span<const Vector4> boneRows; ///< For a skinned mesh, the top three rows of each mesh-to-world matrix.
     Bounds bounds; ///< In the world.
     const OutlineStyle* outline = nullptr;
 

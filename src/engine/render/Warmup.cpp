@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 /// The top three rows of one unmoved bone.
-constexpr std::array<Vector4, 3> kStillBone{Vector4{1, 0, 0, 0}, Vector4{0, 1, 0, 0}, Vector4{0, 0, 1, 0}};
 const OutlineStyle kOutline;
 constexpr int kPictureSize = 4;
 
@@ -57,14 +56,12 @@ void Warmup::Note(const SceneObject& root) {
             outlined.insert(renderer);
 
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        const bool skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer) != nullptr;
         for (const Material& material : renderer->Materials()) {
             const bool opaque = material.surface == ESurface::Opaque;
             Add({.texture = TextureKind::Of(material.texture.get()),
                  .surface = material.surface,
                  .lit = material.lit,
                  .twoSided = material.twoSided,
-                 .skinned = skinned,
                  .outlined = opaque && outlined.contains(renderer),
                  .casts = opaque && renderer->CastsShadows()});
         }
@@ -114,7 +111,6 @@ void Warmup::Add(const MeshKind& kind) {
         .texture = TextureLike(kind.texture), .surface = kind.surface, .lit = kind.lit, .twoSided = kind.twoSided});
     const RenderItem item{.mesh = kind.outlined ? &_outlined : &_plain,
                           .materials = {&material, 1},
-                          .boneRows = kind.skinned ? std::span<const Vector4>(kStillBone) : std::span<const Vector4>(),
                           .bounds = _plain.LocalBounds(),
                           .outline = kind.outlined ? &kOutline : nullptr};
     RenderView& view = _views.emplace_back(EmptyView());

@@ -52,7 +52,7 @@ private:
     struct MeshKind {
         TextureKind texture;
         ESurface surface = ESurface::Opaque;
-        bool lit = false, twoSided = false, skinned = false, outlined = false, casts = false;
+        bool lit = false, twoSided = false, outlined = false, casts = false;
         auto operator<=>(const MeshKind&) const = default;
     };
 

@@ -1,6 +1,7 @@
 #include "framework/loading/LoadingScreenView.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/Graphics.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace framework {
@@ -37,7 +38,7 @@ Task<> LoadingScreenView::Show(const ReadOnlyProperty<int>&) {
 Task<> LoadingScreenView::Hide() {
     StopAnimations();
     _panelAnimation = tween::Scale(*_loadingScreenPanel, 0, _settings->HideTime());
-    return _panelAnimation.OnComplete([this] { _loadingScreenContainer->SetActive(false); }).Finished();
+    return _panelAnimation.OnComplete([this] { Disappear(); }).Finished();
 }
 
 void LoadingScreenView::ShowInstantly(const ReadOnlyProperty<int>&) {
@@ -48,7 +49,7 @@ void LoadingScreenView::ShowInstantly(const ReadOnlyProperty<int>&) {
 
 void LoadingScreenView::HideInstantly() {
     StopAnimations();
-    _loadingScreenContainer->SetActive(false);
+    Disappear();
     _loadingScreenPanel->SetLocalScale(0);
 }
 
@@ -60,6 +61,14 @@ void LoadingScreenView::Appear(float panelScale) {
     slider->SetValue(0);
     _loadingScreenPanel->SetLocalScale(panelScale);
     _loadingScreenContainer->SetActive(true);
+    // Loading is quicker without drawing ahead, which can then take its time while nobody waits.
+    if (!_drawingAheadHeld.IsActive())
+        _drawingAheadHeld = Use<Graphics>().HoldWarmup().AddTo(*this);
+}
+
+void LoadingScreenView::Disappear() {
+    _loadingScreenContainer->SetActive(false);
+    _drawingAheadHeld.Dispose();
 }
 
 void LoadingScreenView::StartPulse() {

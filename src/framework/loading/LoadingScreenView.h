@@ -33,6 +33,7 @@ public:
 private:
     void Update() override;
     void Appear(float panelScale);
+    void Disappear();
     void StartPulse();
     /// Returns the number of the request that stopped them.
     int StopAnimations();
@@ -41,6 +42,7 @@ private:
     Ref<SceneObject> _loadingScreenContainer, _loadingScreenPanel, _loadingIndicator;
     Ref<Slider> slider;
     Tween _panelAnimation, _loadingAnimation;
+    Subscription _drawingAheadHeld; // While the container is active.
     float _fillTarget = 1;
     int _latestRequest = 0;
 };

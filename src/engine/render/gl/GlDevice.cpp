@@ -51,16 +51,12 @@ struct Run {
 };
 
 /// Gathers the pieces that show the same section of one mesh in a way that `alike` finds the same, each run taking the
-/// place in the order of its first piece. The bones of a skinned mesh give each its own shape, so it stays alone.
+/// place in the order of its first piece.
 template <class Alike>
 std::vector<Run> RunsOf(std::span<const Piece> pieces, Alike alike) {
     std::vector<Run> runs;
     std::map<std::pair<const Mesh*, std::size_t>, std::vector<std::size_t>> runsOfSection; // Looked up, never walked.
     for (const Piece& piece : pieces) {
-        if (!piece.item->boneRows.empty()) {
-            runs.emplace_back(piece);
-            continue;
-        }
         std::vector<std::size_t>& similar = runsOfSection[{piece.item->mesh, piece.section}];
         const auto joins = [&](std::size_t index) {
             const Run& run = runs[index];
@@ -342,13 +338,9 @@ private:
         glBindVertexArray(_meshes.Of(*item.mesh).layout);
         // Clockwise fronts turn anticlockwise in an upside-down target, and back again on a mirrored object.
         glFrontFace(IsMirrored(item) ? GL_CW : GL_CCW);
-        const Program& program = _shaders.Use(features | (item.boneRows.empty() ? 0U : kSkinned));
-        if (item.boneRows.empty())
-            Place(program, run.items | std::views::transform([](const RenderItem* copy) -> const Matrix4& {
-                               return copy->localToWorld;
-                           }));
-        else
-            glUniform4fv(program.bones, static_cast<GLsizei>(item.boneRows.size()), &item.boneRows[0].x);
+        const Program& program = _shaders.Use(features);
+        Place(program, run.items | std::views::transform(
+                                       [](const RenderItem* copy) -> const Matrix4& { return copy->localToWorld; }));
         return program;
     }
 

@@ -23,7 +23,7 @@ void Fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usa
 
 template <class VertexType>
 void Point(Attribute attribute, GLint count, GLenum type, std::size_t offset) {
-    const bool normalized = type == GL_UNSIGNED_BYTE && attribute != kJoints;
+    const bool normalized = type == GL_UNSIGNED_BYTE;
     glEnableVertexAttribArray(attribute);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in place of a pointer.
     glVertexAttribPointer(attribute, count, type, normalized, sizeof(VertexType), reinterpret_cast<void*>(offset));
@@ -101,8 +101,6 @@ void Geometry::Upload(const Mesh& mesh) {
     Point<Vertex>(kNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
     Point<Vertex>(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
     Point<Vertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    Point<Vertex>(kJoints, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
-    Point<Vertex>(kWeights, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, weights));
     glDisableVertexAttribArray(kHullNormal);
     hullNormals.reset();
 }

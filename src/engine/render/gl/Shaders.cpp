@@ -10,8 +10,6 @@
 namespace engine::gl {
 namespace {
 
-static_assert(kMaxInstances <= Mesh::kMaxBones, "Instances have no more room for their rows than bones have");
-
 // Light is worked out on display colours, so that art shows as it was picked and no pixel pays for a power
 // function. Whatever varies slowly is done for each vertex: a software renderer spends its time on pixels.
 constexpr const char* kVertexSource = R"(
@@ -19,9 +17,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aJoints;
-layout(location = 5) in vec4 aWeights;
-layout(location = 6) in vec3 aHullNormal;
+layout(location = 4) in vec3 aHullNormal;
 
 layout(std140) uniform View {
     mat4 uViewProjection;
@@ -37,11 +33,7 @@ uniform vec4 uColor;
 uniform float uVertexColors; // 0 paints the whole mesh in uColor.
 uniform vec3 uEmission;
 uniform float uOutlineWidth;
-#ifdef SKINNED
-uniform vec4 uBones[3 * MAX_BONES];
-#else
 uniform vec4 uPlacements[3 * MAX_INSTANCES]; // A draw of one mesh sets as many as it has instances.
-#endif
 
 #ifndef DEPTH_ONLY
 out vec4 vColor;
@@ -62,17 +54,8 @@ const float kOutlineSetback = 0.35;
 const float kOutlineClearance = 0.04;
 
 mat4x3 LocalToWorld() {
-#ifdef SKINNED
-    mat3x4 rows = mat3x4(0.0);
-    for (int i = 0; i < 4; ++i) {
-        int bone = 3 * int(aJoints[i]);
-        rows += aWeights[i] * mat3x4(uBones[bone], uBones[bone + 1], uBones[bone + 2]);
-    }
-    return transpose(rows);
-#else
     int row = 3 * gl_InstanceID;
     return transpose(mat3x4(uPlacements[row], uPlacements[row + 1], uPlacements[row + 2]));
-#endif
 }
 
 // By cofactors, which keep a normal square to a stretched surface.
@@ -165,11 +148,10 @@ void main() {
 )";
 
 std::string Preamble(unsigned features) {
-    static constexpr std::array kNames{"SKINNED", "TEXTURED", "LIT", "CUTOUT", "OUTLINE", "DEPTH_ONLY"};
+    static constexpr std::array kNames{"TEXTURED", "LIT", "CUTOUT", "OUTLINE", "DEPTH_ONLY"};
     std::string text =
-        fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n#define MAX_INSTANCES {}\n"
-                    "#define SHADOW_SIZE {}\n",
-                    Mesh::kMaxBones, kMaxInstances, kShadowMapSize);
+        fmt::format("#version 300 es\nprecision highp float;\n#define MAX_INSTANCES {}\n#define SHADOW_SIZE {}\n",
+                    kMaxInstances, kShadowMapSize);
     for (std::size_t bit = 0; bit < kNames.size(); ++bit)
         if (features & (1U << bit))
             text += fmt::format("#define {}\n", kNames[bit]);
@@ -209,7 +191,6 @@ Program::Program(unsigned features) {
     emission = glGetUniformLocation(handle, "uEmission");
     vertexColors = glGetUniformLocation(handle, "uVertexColors");
     outlineWidth = glGetUniformLocation(handle, "uOutlineWidth");
-    bones = glGetUniformLocation(handle, "uBones");
 
     glUseProgram(handle);
     glUniformBlockBinding(handle, glGetUniformBlockIndex(handle, "View"), kViewBinding);

@@ -8,22 +8,20 @@ namespace engine::gl {
 
 /// What a variant of the shader does; combined with `|`. Each is a `#define` in its source.
 enum Feature : unsigned {
-    kSkinned = 1U << 0,
-    kTextured = 1U << 1,
-    kLit = 1U << 2,
-    kCutout = 1U << 3,
-    kOutline = 1U << 4,
-    kDepthOnly = 1U << 5,
+    kTextured = 1U << 0,
+    kLit = 1U << 1,
+    kCutout = 1U << 2,
+    kOutline = 1U << 3,
+    kDepthOnly = 1U << 4,
 };
 
 /// The locations of the vertex attributes.
-enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kJoints, kWeights, kHullNormal };
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kHullNormal };
 
 enum TextureUnit : GLint { kColorUnit, kShadowUnit };
 
 /// The most copies of a mesh that one call draws, each placed by the top three rows of its own local-to-world matrix.
-/// With the rows of the bones of a skinned mesh, which take the same room, they fit the least room that GL ES 3.0
-/// promises for the uniforms of a vertex shader.
+/// Their rows fit the least room that GL ES 3.0 promises for the uniforms of a vertex shader.
 inline constexpr int kMaxInstances = 64;
 
 /// The uniform block binding that holds what one view shares.
@@ -34,12 +32,11 @@ struct Program {
     explicit Program(unsigned features);
 
     ProgramHandle handle;
-    GLint placements = -1; ///< Three rows for each instance; all but the skinned variant.
+    GLint placements = -1; ///< Three rows for each instance.
     GLint color = -1;
     GLint vertexColors = -1; ///< 1 where the vertices' own colours count, 0 where they do not.
     GLint emission = -1;
     GLint outlineWidth = -1;
-    GLint bones = -1;
 };
 
 /// Compiles each variant when it is first asked for.
