@@ -84,7 +84,12 @@ void CharacterChooshingService::Turn(int steps) {
 
 // The player's view dresses whichever model is plugged into it, so each is plugged in in turn, the middle one last.
 void CharacterChooshingService::LayOut() {
-    _currentCharacterID = Wrapped(_currentCharacterID);
+    // Past either end, as the arrows or a saved index can take it, the carousel starts again at the other.
+    const auto count = static_cast<int>(_characterSubviews.size());
+    if (_currentCharacterID < 0)
+        _currentCharacterID = count - 1;
+    else if (_currentCharacterID > count - 1)
+        _currentCharacterID = 0;
     for (int step = 1; step <= std::ssize(_characterSubviews); ++step) {
         const int index = Wrapped(_currentCharacterID + step);
         Player().ConfigureSubView(_characterSubviews[index]);

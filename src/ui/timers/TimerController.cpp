@@ -20,7 +20,9 @@ void TimerView::Describe(Fields& fields) {
 Task<> TimerController::StartTimer(TimerData timerData) {
     co_await _popupService.ShowPopup<TimerView>([delay = timerData.Delay, color = timerData.Color](TimerView& view) {
         view.GetText().SetText(fmt::format("{}", delay));
-        view.GetText().SetColor(color == kRed ? view.RedColor() : color);
+        // Pure red, give or take rounding, stands for the screen's own red.
+        const Vector4 offRed = Vector4(color.r, color.g, color.b, color.a) - Vector4(1, 0, 0, 1);
+        view.GetText().SetColor(glm::dot(offRed, offRed) < 1e-10f ? view.RedColor() : color);
     });
     const Bag bag = timerData.Disposables.value_or(_timerDisposables);
     if (timerData.TimeHunterModeButtonActive > 0)
