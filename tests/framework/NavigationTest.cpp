@@ -201,6 +201,18 @@ TEST_F(NavigationTest, APopupShownAgainDuringItsOwnHideStaysListed) {
     EXPECT_EQ(std::pair(controller.shows, controller.hides), std::pair(2, 1));
 }
 
+TEST_F(NavigationTest, HidingATypeHidesEachOfItsListingsAndLeavesTheOthers) {
+    Await(popups.ShowPopup<Note>());
+    Await(popups.ShowPopup<Badge>());
+    Await(popups.ShowPopup<Note>());
+    Await(popups.HidePopup<Note>());
+    ASSERT_THAT(popups.OpenPopups(), SizeIs(1));
+    EXPECT_TRUE(popups.OpenPopups()[0].As<Badge>());
+    EXPECT_FALSE(PanelOf<Note>().Owner().IsActive());
+    EXPECT_TRUE(PanelOf<Badge>().Owner().IsActive());
+    EXPECT_EQ((Get<Counting<AUIPopupController, Note>>().hides), 2);
+}
+
 TEST_F(NavigationTest, AShowInterruptedByAHideLeavesThePanelLockedAndFadesEvenWhenPaused) {
     SetTimeScale(0);
     const auto show = popups.ShowPopup<Note>();

@@ -4,6 +4,7 @@
 #include "game/models/HunterModel.h"
 #include "game/models/LevelModel.h"
 #include "game/settings/PurchasesDatabase.h"
+#include "game/views/ArrowPointerView.h"
 #include "game/views/Billboard.h"
 #include "game/views/CoinView.h"
 #include "support/EngineTest.h"
@@ -277,6 +278,17 @@ TEST_F(ViewsTest, OnlyThePlayerCollectsACoinWhichThenChimesAndGoes) {
     EXPECT_TRUE(coin);
     StepSeconds(0.1f);
     EXPECT_FALSE(coin);
+}
+
+TEST_F(ViewsTest, SpinningArrowBobsCloserAndEachCallAddsASpin) {
+    auto& arrow = Spawn<ArrowPointerView>("arrow");
+    const SceneObject& mesh = *arrow.Owner().Find("Mesh");
+    arrow.PlayRotation();
+    arrow.PlayRotation();
+    StepSeconds(0.45f);
+    EXPECT_NEAR(EulerAngles(arrow.Owner().LocalRotation()).z, 90, 2); // Two spins of 100 degrees a second.
+    StepSeconds(0.55f);
+    EXPECT_NEAR(mesh.LocalPosition().z, 0.5f, 0.01f);
 }
 
 TEST_F(ViewsTest, CameraSweepsBlinksAndKeepsItsPictureBeyondTheLevel) {

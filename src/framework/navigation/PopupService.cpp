@@ -15,7 +15,7 @@ Task<> PopupService::HideLastPopup(bool instantly) {
         co_return;
     const Listing last = _popups.back();
     co_await last.popup->Hide(instantly);
-    std::erase_if(_popups, [&](const Listing& listing) { return listing.number == last.number; });
+    Unlist(last.number);
 }
 
 Task<> PopupService::HideAllPopups(bool instantly) {
@@ -26,14 +26,23 @@ Task<> PopupService::HideAllPopups(bool instantly) {
 }
 
 Task<> PopupService::Hide(TypeId type, bool hideInstantly) {
-    const auto isHidden = [type, shows = _showCount](const Listing& listing) {
-        return listing.type == type && listing.number <= shows;
-    };
-    const auto listing = std::ranges::find_if(_popups, isHidden);
-    if (listing == _popups.end())
-        co_return;
-    co_await listing->popup->Hide(hideInstantly);
-    std::erase_if(_popups, isHidden);
+    // Only the shows listed now: a show that comes while these hide stays open.
+    std::vector<int> numbers;
+    for (const Listing& listing : _popups)
+        if (listing.type == type)
+            numbers.push_back(listing.number);
+    for (const int number : numbers) {
+        const auto listing = std::ranges::find(_popups, number, &Listing::number);
+        if (listing == _popups.end())
+            continue; // Another hide took it meanwhile.
+        const Ref<IPopup> popup = listing->popup;
+        co_await popup->Hide(hideInstantly);
+        Unlist(number);
+    }
+}
+
+void PopupService::Unlist(int number) {
+    std::erase_if(_popups, [number](const Listing& listing) { return listing.number == number; });
 }
 
 std::vector<Ref<IPopup>> PopupService::OpenPopups() const {

@@ -57,6 +57,7 @@ private:
 
     Task<Ref<IPopup>> Show(TypeId type, PopupSetup popupSetup, bool showInstantly) override;
     Task<> Hide(TypeId type, bool hideInstantly) override;
+    void Unlist(int number);
 
     IPopupLoader& _popupLoader;
     std::vector<Listing> _popups;

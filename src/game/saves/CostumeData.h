@@ -16,6 +16,7 @@ struct CostumeData {
     std::string hatObject{}; ///< The path of the hat's template; empty for none.
 
     bool IsOpened() const { return currentOpeningNonRewardedStep >= maxOpeningSteps; }
+    int AllCurrentSteps() const { return currentOpeningNonRewardedStep; }
     void Open() {
         isBought = true;
         currentOpeningNonRewardedStep = maxOpeningSteps;

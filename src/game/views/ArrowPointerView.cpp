@@ -1,6 +1,8 @@
 #include "game/views/ArrowPointerView.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/FrameStreams.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
@@ -10,6 +12,7 @@ namespace {
 const DataTypes<ArrowPointerView> kDataTypes;
 
 constexpr float kPointingReach = 2;
+constexpr float kSpinningReach = 0.5f;
 constexpr float kBobSeconds = 1;
 
 } // namespace
@@ -22,6 +25,15 @@ void ArrowPointerView::BobTo(float reach) {
     _bobbing.Kill();
     _bobbing =
         tween::LocalMove(_meshRenderer->Owner(), EAxis::Z, reach, kBobSeconds).SetLoops(kEndlessLoops, ELoop::Yoyo);
+}
+
+void ArrowPointerView::PlayRotation() {
+    BobTo(kSpinningReach);
+    EveryUpdate()
+        .Subscribe([this] {
+            Owner().SetLocalRotation(Owner().LocalRotation() * AngleAxis(ROTATION_SPEED * DeltaTime(), kForward));
+        })
+        .AddTo(*this);
 }
 
 void ArrowPointerView::Describe(Fields& fields) {

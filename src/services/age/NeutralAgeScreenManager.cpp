@@ -1,6 +1,7 @@
 #include "services/age/NeutralAgeScreenManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/Text.h"
 
 namespace services {
 namespace {
@@ -46,6 +47,11 @@ void NeutralAgeScreenManager::ApplyUserAge() {
     OnApplyUserAge().Emit(age);
     if (_autoDestory)
         Owner().Destroy();
+}
+
+void NeutralAgeScreenManager::LocalizeNeutralAgeScreen(std::string applyText, std::string infoMessage) {
+    _applyText->SetText(std::move(applyText));
+    _infoMessage->SetText(std::move(infoMessage));
 }
 
 } // namespace services

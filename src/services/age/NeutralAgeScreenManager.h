@@ -25,6 +25,8 @@ public:
 
     /// Does nothing while the blank entry is selected.
     void ApplyUserAge();
+    /// For a host that translates the screen itself.
+    void LocalizeNeutralAgeScreen(std::string applyText, std::string infoMessage);
     void AgeOptionChangeHandler(const AgeOption& option) { _applyButton->SetInteractable(option.Age() != 0); }
 
 private:
