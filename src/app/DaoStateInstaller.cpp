@@ -11,6 +11,7 @@
 #include "game/saves/TutorialState.h"
 #include "game/settings/CustomizationDatabase.h"
 #include "game/settings/GameModelDatabase.h"
+#include "game/settings/PlayerSettingsDatabase.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ public:
 private:
     template <class TDao, class TDaoInterface, class TState, class TStateInterface>
     static void BindDao(const char* stateName, ContainerBuilder& builder) {
-        builder.Register<TDao>(stateName).template As<TDaoInterface>();
+        builder.Register<TDao>(stateName).template As<TDaoInterface, IDao<typename TDaoInterface::Record>>();
         builder.Register<TState>().template As<TStateInterface, IPersistentData>();
     }
 };

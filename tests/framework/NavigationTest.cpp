@@ -7,8 +7,11 @@
 #include "framework/navigation/PopupService.h"
 #include "framework/navigation/SceneLoaders.h"
 #include "framework/navigation/UiScreenService.h"
+#include "framework/persistence/SaveService.h"
 #include "framework/scenes/TaggedAssetCache.h"
 #include "framework/states/FrameworkAppStates.h"
+#include "platform/Device.h"
+#include "platform/files/FileSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -67,6 +70,12 @@ struct RootScope final : LifetimeScope {
         builder.Register<UiScreenService>().As<IUiScreenService>();
         builder.Register<PopupService>().As<IPopupService>();
         builder.Register<AppStateService>().As<IAppStateService>();
+        // The popup state takes the common data, though it writes nothing there.
+        builder.Register<platform::FileSystem>().As<platform::IFileSystem>();
+        builder.RegisterInstance(std::make_shared<platform::Folders>());
+        builder.Register<FileUtils>();
+        builder.Register<SaveService>().As<ISaveService>();
+        builder.Register<CommonDataService>("Common").As<ICommonDataService>();
     }
 };
 

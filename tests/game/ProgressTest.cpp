@@ -1,10 +1,13 @@
 #include "engine/assets/Fields.h"
+#include "framework/persistence/StateNames.h"
 #include "game/saves/CharactersState.h"
 #include "game/saves/CustomizationState.h"
+#include "game/saves/DisguisingState.h"
 #include "game/saves/MoneyState.h"
 #include "game/saves/PopupState.h"
 #include "game/saves/ProfileState.h"
 #include "game/saves/SettingsState.h"
+#include "game/saves/TutorialState.h"
 #include "game/settings/CustomizationDatabase.h"
 #include "game/settings/DetectingCamerasSettingDatabase.h"
 #include "game/settings/DisguisingSettingDatabase.h"
@@ -47,6 +50,35 @@ TEST_F(ProgressTest, FirstStartWritesTheSevenFiles) {
     EXPECT_THAT(data.Read("Customization"),
                 MatchesRegex(R"(.*\],"nextCostumeID":[0-9]+,"currentDonutCostumeType":0\})"));
     EXPECT_EQ(data.Read("Disguising"), "");
+}
+
+TEST_F(ProgressTest, EachFileHasOneDaoWhicheverWayItIsAskedFor) {
+    LaunchToMenu();
+    const auto expectShared = [&]<class Dao>(std::type_identity<Dao>) {
+        EXPECT_EQ(&Resolve<IDao<typename Dao::Record>>(), &Resolve<Dao>()) << TypeId::Of<Dao>().Name();
+    };
+    expectShared(std::type_identity<IPopupStateDao>());
+    expectShared(std::type_identity<ISettingsStateDao>());
+    expectShared(std::type_identity<ICharactersStateDao>());
+    expectShared(std::type_identity<IMoneyStateDao>());
+    expectShared(std::type_identity<IProfileStateDao>());
+    expectShared(std::type_identity<ICustomozationStateDao>());
+    expectShared(std::type_identity<ITutorialStateDao>());
+}
+
+TEST_F(ProgressTest, TheDisguiseRecordKeepsItsItemsAsNumbers) {
+    LaunchToMenu();
+    DisguisingStateDao dao(Resolve<FileUtils>(), StateNames::DISGUISING);
+    const DisguisingVo record{EDisguisingDefaultType::Drum,
+                              {EDisguisingDefaultType::Box, EDisguisingDefaultType::Speaker},
+                              {EDisguisingCampingType::Hive}};
+    dao.Save(record);
+    EXPECT_EQ(data.Read("Disguising"),
+              R"({"current":6,"availableDisguisingOrdinary":[0,8],"availableDisguisingBig":[8]})");
+    const DisguisingVo loaded = dao.Load({});
+    EXPECT_EQ(loaded.current, record.current);
+    EXPECT_EQ(loaded.availableDisguisingOrdinary, record.availableDisguisingOrdinary);
+    EXPECT_EQ(loaded.availableDisguisingBig, record.availableDisguisingBig);
 }
 
 TEST_F(ProgressTest, WinsBankKeysAndAdvanceLevelsAcrossRestarts) {

@@ -9,6 +9,8 @@ namespace framework {
 template <class T>
 class IDao {
 public:
+    using Record = T;
+
     virtual ~IDao() = default;
     virtual bool Exists() const = 0;
     /// Throws, leaving the stored record as it was, if it cannot write.

@@ -7,6 +7,7 @@ struct StateNames {
     static constexpr const char* SETTINGS = "Settings";
     static constexpr const char* MONEY = "Money";
     static constexpr const char* PROFILE = "Profile";
+    static constexpr const char* DISGUISING = "Disguising";
     static constexpr const char* CUSTOMIZATION = "Customization";
     static constexpr const char* POPUP = "Popup";
     static constexpr const char* CHARACTERS = "Characters";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/PopupService.h"
+#include "framework/persistence/CommonDataService.h"
 #include "framework/states/AppStateService.h"
 #include "framework/utilities/DisposablesCache.h"
 
@@ -17,9 +18,10 @@ public:
 /// Shows one popup and, when that is closed, moves on to another state. Choose both in the request's set-up action.
 class AppStatePopup final : public IAppState {
 public:
-    void Inject(IPopupService& popupService, IAppStateService& appStateService) {
+    void Inject(IPopupService& popupService, IAppStateService& appStateService, ICommonDataService& commonDataService) {
         _popupService = &popupService;
         _appStateService = &appStateService;
+        _commonDataService = &commonDataService;
     }
 
     template <class T>
@@ -52,6 +54,7 @@ public:
 private:
     IPopupService* _popupService = nullptr;
     IAppStateService* _appStateService = nullptr;
+    ICommonDataService* _commonDataService = nullptr; // Injected with the others, though no popup flow reads it.
     std::function<Task<Ref<IPopup>>()> _showPopupTask;
     std::function<Task<>()> _hidePopupTask, _postPopupCloseTask;
     Ref<IPopup> _currentPopup;

@@ -29,6 +29,7 @@ public:
 
     bool Loop() const { return _loop; }
     bool Global() const { return _global; }
+    bool IsCompleted() const { return _isCompleted; }
     bool IsPaused() const { return _isPaused; }
 
     void Pause() { _isPaused = true; }

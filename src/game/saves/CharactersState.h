@@ -5,6 +5,8 @@
 
 namespace game {
 
+class IPlayerSettingsDatabase;
+
 /// The record of the "Characters" file.
 struct CharactersVo {
     std::vector<CharacterData> CharactersDatas{{ECharacterType::Orvik, 99}};
@@ -44,7 +46,9 @@ class CharactersState final : public APersistentData<CharactersVo>,
                               public IInitializable,
                               public IDisposable {
 public:
-    CharactersState(ICharactersStateDao& dao, const ICrashChecker& crashChecker) : APersistentData(dao, crashChecker) {}
+    CharactersState(ICharactersStateDao& dao, const ICrashChecker& crashChecker,
+                    const IPlayerSettingsDatabase& playerSettingsDatabase)
+        : APersistentData(dao, crashChecker), _playerSettingsDatabase(playerSettingsDatabase) {}
 
     void Initialize() override;
     void Dispose() override { _disposable.Dispose(); }
@@ -60,6 +64,7 @@ public:
 private:
     CharactersVo ConvertToJo() override { return {_characterDatas, _currentCharacterID.Value()}; }
 
+    [[maybe_unused]] const IPlayerSettingsDatabase& _playerSettingsDatabase; // Taken for later use; unread yet.
     ReactiveProperty<int> _currentCharacterID;
     std::vector<CharacterData> _characterDatas;
     std::vector<ECharacterType> _temporaryRescuedCharacters;
