@@ -64,7 +64,7 @@ public:
 private:
     CharactersVo ConvertToJo() override { return {_characterDatas, _currentCharacterID.Value()}; }
 
-    [[maybe_unused]] const IPlayerSettingsDatabase& _playerSettingsDatabase; // Taken for later use; unread yet.
+    [[maybe_unused]] const IPlayerSettingsDatabase& _playerSettingsDatabase; // Given with the rest; nothing reads it.
     ReactiveProperty<int> _currentCharacterID;
     std::vector<CharacterData> _characterDatas;
     std::vector<ECharacterType> _temporaryRescuedCharacters;
