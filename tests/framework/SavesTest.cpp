@@ -44,8 +44,8 @@ struct PurseVo {
     }
 };
 
-struct PurseDao final : LocalStorageDao<PurseVo> {
-    explicit PurseDao(const FileUtils& files) : LocalStorageDao(files, "Purse", TypeId::Of<PurseDao>()) {}
+struct PurseDao final : LocalStorageDao<PurseDao, IDao<PurseVo>> {
+    explicit PurseDao(const FileUtils& files) : LocalStorageDao(files, "Purse") {}
 };
 
 struct Purse final : APersistentData<PurseVo> {

@@ -41,21 +41,25 @@ private:
     bool _unreadable = false; // The progress in it may be whole, so it is not overwritten in this run.
 };
 
-/// Keeps a record as a JSON file in the data folder. `Interface` is the record's own IDao.
-template <class T, class Interface = IDao<T>>
+/// Keeps a record as a JSON file in the data folder. `Interface` is the record's own IDao; `Self` is the class that
+/// derives from this one, whose name the file's log lines begin with.
+template <class Self, class Interface>
 class LocalStorageDao : public Interface {
 public:
+    using Record = typename Interface::Record;
+
+    // Public, since each DAO takes it as its own with `using`, and the container calls it through that.
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
+    LocalStorageDao(const FileUtils& files, std::string_view filename) : _file(files, filename, TypeId::Of<Self>()) {}
+
     bool Exists() const final { return _file.Exists(); }
-    void Save(const T& record) final { _file.Write(Json::Serialize(record)); }
+    void Save(const Record& record) final { _file.Write(Json::Serialize(record)); }
     void Remove() final { _file.Remove(); }
 
-    T Load(T defaultValue) override {
+    Record Load(Record defaultValue) override {
         _file.Read([&](std::string_view text) { defaultValue = Json::Deserialize(text, defaultValue); });
         return defaultValue;
     }
-
-protected:
-    LocalStorageDao(const FileUtils& files, std::string_view filename, TypeId dao) : _file(files, filename, dao) {}
 
 private:
     RecordFile _file;

@@ -20,10 +20,9 @@ struct CharactersVo {
 
 class ICharactersStateDao : public IDao<CharactersVo> {};
 
-class CharactersStateDao final : public LocalStorageDao<CharactersVo, ICharactersStateDao> {
+class CharactersStateDao final : public LocalStorageDao<CharactersStateDao, ICharactersStateDao> {
 public:
-    CharactersStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<CharactersStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// How near each character is to being unlocked, and which one is chosen.

@@ -31,10 +31,9 @@ struct CustomizationVo {
 
 class ICustomozationStateDao : public IDao<CustomizationVo> {};
 
-class CustomizationStateDao final : public LocalStorageDao<CustomizationVo, ICustomozationStateDao> {
+class CustomizationStateDao final : public LocalStorageDao<CustomizationStateDao, ICustomozationStateDao> {
 public:
-    CustomizationStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<CustomizationStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 
     /// Brings the saved costumes in line with the default's, which are the catalogue's.
     CustomizationVo Load(CustomizationVo defaultValue) override;

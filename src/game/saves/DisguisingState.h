@@ -20,10 +20,9 @@ struct DisguisingVo {
 
 class IDisguisingStateDao : public IDao<DisguisingVo> {};
 
-class DisguisingStateDao final : public LocalStorageDao<DisguisingVo, IDisguisingStateDao> {
+class DisguisingStateDao final : public LocalStorageDao<DisguisingStateDao, IDisguisingStateDao> {
 public:
-    DisguisingStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<DisguisingStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// The disguises by their item ids. No installer binds it, so the game never reads or writes this file.

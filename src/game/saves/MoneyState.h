@@ -13,10 +13,9 @@ struct MoneyVo {
 
 class IMoneyStateDao : public IDao<MoneyVo> {};
 
-class MoneyStateDao final : public LocalStorageDao<MoneyVo, IMoneyStateDao> {
+class MoneyStateDao final : public LocalStorageDao<MoneyStateDao, IMoneyStateDao> {
 public:
-    MoneyStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<MoneyStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// The coins that the player owns, and those of the match being played.

@@ -17,10 +17,9 @@ struct PopupVo {
 
 class IPopupStateDao : public IDao<PopupVo> {};
 
-class PopupStateDao final : public LocalStorageDao<PopupVo, IPopupStateDao> {
+class PopupStateDao final : public LocalStorageDao<PopupStateDao, IPopupStateDao> {
 public:
-    PopupStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<PopupStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// When to ask the player to rate the game.

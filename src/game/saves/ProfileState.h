@@ -32,10 +32,9 @@ struct ProfileVo {
 
 class IProfileStateDao : public IDao<ProfileVo> {};
 
-class ProfileStateDao final : public LocalStorageDao<ProfileVo, IProfileStateDao> {
+class ProfileStateDao final : public LocalStorageDao<ProfileStateDao, IProfileStateDao> {
 public:
-    ProfileStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<ProfileStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// How far the player has come: levels, segments, keys and tutorials.

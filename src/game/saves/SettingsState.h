@@ -17,10 +17,9 @@ struct SettingsVo {
 
 class ISettingsStateDao : public IDao<SettingsVo> {};
 
-class SettingsStateDao final : public LocalStorageDao<SettingsVo, ISettingsStateDao> {
+class SettingsStateDao final : public LocalStorageDao<SettingsStateDao, ISettingsStateDao> {
 public:
-    SettingsStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<SettingsStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// The saved switches of the settings screen.

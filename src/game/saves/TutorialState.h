@@ -13,10 +13,9 @@ struct TutorialVo {
 
 class ITutorialStateDao : public IDao<TutorialVo> {};
 
-class TutotialStateDao final : public LocalStorageDao<TutorialVo, ITutorialStateDao> {
+class TutotialStateDao final : public LocalStorageDao<TutotialStateDao, ITutorialStateDao> {
 public:
-    TutotialStateDao(const FileUtils& files, std::string_view filename)
-        : LocalStorageDao(files, filename, TypeId::Of<TutotialStateDao>()) {}
+    using LocalStorageDao::LocalStorageDao;
 };
 
 /// Whether the menu has taught the swipe.
