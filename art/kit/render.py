@@ -90,8 +90,9 @@ def picture(meshes, size, yaw=20, pitch=15, margin=0.06):
         return Image.open(scene.render.filepath).convert("RGBA")
 
 
-def save_icon(name, meshes, size=256, **framing):
-    """An ink-outlined icon under sprites/icons."""
+def save_icon(name, meshes, size=240, **framing):
+    """An ink-outlined icon under sprites/icons. Like every picture on the screen, it is not a power of two wide or
+    high, so that a software driver samples them all with the same code."""
     image = picture(meshes, (size * 2, size * 2), **framing)
     spread = image.getchannel("A").filter(ImageFilter.GaussianBlur(size / 48))
     icon = Image.new("RGBA", image.size, "#" + INK)

@@ -12,7 +12,10 @@ import controls, icons, pictures  # noqa: E401, F401 (importing them fills the c
 from catalogue import ENTRIES
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "sprites"
-ATLAS_SIZE = 2048
+# A width that is not a power of two, like the height and every large picture's, lets a software driver draw them all
+# with one program.
+ATLAS_WIDTH = 2040
+ATLAS_HEIGHT = 2048
 GUTTER = 8  # Pixels between neighbours, so that the smaller mipmaps do not mix them.
 
 
@@ -31,20 +34,20 @@ def save(image, name):
 def pack(images):
     """Drops each image, tallest first, at the lowest place of the skyline. Returns the atlas, no taller than it must
     be, and the rectangles."""
-    atlas = Image.new("RGBA", (ATLAS_SIZE, ATLAS_SIZE))
-    skyline = np.zeros(ATLAS_SIZE, int)
+    atlas = Image.new("RGBA", (ATLAS_WIDTH, ATLAS_HEIGHT))
+    skyline = np.zeros(ATLAS_WIDTH, int)
     rects = {}
     for key, image in sorted(images.items(), key=lambda item: -item[1].height):
         width = image.width + GUTTER
         floors = np.lib.stride_tricks.sliding_window_view(skyline, width).max(axis=1)
         x, y = int(floors.argmin()), int(floors.min())
-        if y + image.height + GUTTER > ATLAS_SIZE:
+        if y + image.height + GUTTER > ATLAS_HEIGHT:
             raise SystemExit(f"The atlas has no room for {key}.")
         skyline[x : x + width] = y + image.height + GUTTER
         rects[key] = [x + GUTTER // 2, y + GUTTER // 2, image.width, image.height]
         atlas.paste(image, rects[key][:2])
     # Rows that nothing uses would still cost their memory in every level of the texture.
-    return atlas.crop((0, 0, ATLAS_SIZE, int(skyline.max()))), rects
+    return atlas.crop((0, 0, ATLAS_WIDTH, int(skyline.max()))), rects
 
 
 def main():

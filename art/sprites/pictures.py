@@ -24,16 +24,16 @@ def rays(s, x, y, count):
 
 @sprite(alone=True)
 def sunburst():
-    s = Sheet(512, 512)
+    s = Sheet(500, 500)
     falloff = np.clip(1 - from_centre(s), 0, 1)
-    s.fill(rays(s, 256, 256, 12).blur(0.8) & Shape(s, np.minimum(falloff * 1.5, 1)), WHITE, alpha=0.8)
+    s.fill(rays(s, 250, 250, 12).blur(0.8) & Shape(s, np.minimum(falloff * 1.5, 1)), WHITE, alpha=0.8)
     s.fill(Shape(s, falloff**2), WHITE)
     return s
 
 
 @sprite(alone=True)
 def vignette():
-    s = Sheet(128, 128)
+    s = Sheet(120, 120)
     s.fill(Shape(s, np.clip((from_centre(s) - 0.55) / 0.8, 0, 1) ** 1.6), WHITE)
     return s
 
@@ -145,7 +145,7 @@ def backdrop_paws():
     return s
 
 
-def cover(top, bottom, draw, zoom=5.12):
+def cover(top, bottom, draw, zoom=5):
     """A rounded tile with a burst of light behind its hero."""
     s = Sheet(100, 100, zoom, line=1.8, bevel=2.6)
     s.fill(s.everything(), top, bottom)
