@@ -99,6 +99,12 @@ std::vector<Piece> PiecesOf(const std::vector<RenderItem>& items, ESurface surfa
     return pieces;
 }
 
+Bitmap White(int side) {
+    Bitmap white = Bitmap::Blank(side, side);
+    std::ranges::fill(white.pixels, std::uint8_t{255});
+    return white;
+}
+
 void SetColor(const Program& program, const Color& color) {
     glUniform4f(program.color, color.r, color.g, color.b, color.a);
 }
@@ -304,8 +310,11 @@ private:
             return;
         glDisable(GL_CULL_FACE);
         _listGeometry.Upload(list);
+        // Shapes without a texture sample a white one of the kind that their neighbours use, so that they need no
+        // program of their own: effects use pictures whose sides are powers of two, the screen pictures with none.
+        const Texture& white = screenHeight ? _whiteForScreen : _whiteForEffects;
         for (const DrawList::Batch& batch : list.Batches()) {
-            const Program& program = _shaders.Use(BindTexture(batch.texture.get()));
+            const Program& program = _shaders.Use(BindTexture(batch.texture ? batch.texture.get() : &white));
             Place(program, std::span(&localToWorld, 1));
             SetColor(program, {1, 1, 1, 1});
             glUniform1f(program.vertexColors, 1);
@@ -369,6 +378,8 @@ private:
     }
 
     Shaders _shaders;
+    const Texture _whiteForEffects{White(4)};
+    const Texture _whiteForScreen{White(3)};
     BufferHandle _viewBuffer;
     ShadowMap _shadowMap;
     Samples _samples;
