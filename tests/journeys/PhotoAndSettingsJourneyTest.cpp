@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 using enum EGameState;
 
 constexpr auto kSave = "ScreenshotUIView.saveScreenshotButton", kMessage = "ScreenshotUIView.savedToGalleryText";
+constexpr auto kSettings = "ScreenshotUIView.openPhineSettingsButton";
 constexpr auto kRestart = "GameOverUIView.restartButton", kSkipByAd = "GameOverUIView.skipLevelByAds";
 
 class PhotoJourney : public OutcomeTest {
@@ -83,12 +84,20 @@ TEST_F(PhotoJourney, AnAlbumThatCannotBeWrittenSaysSo) {
     data.Write("Pictures", "A file is in the folder's way");
     Start(0, /*render=*/true);
     GetCaught();
-    EXPECT_FALSE(game->FindWidget("ScreenshotUIView.openPhineSettingsButton"));
+    EXPECT_FALSE(game->FindWidget(kSettings));
     game->Tap(kSave);
     Wait(1);
     Shot("photo_not_saved");
     EXPECT_EQ(game->GetWidget(kMessage).GetText(), Translate("saving_failed"));
-    EXPECT_TRUE(game->CanTap("ScreenshotUIView.openPhineSettingsButton"));
+    EXPECT_TRUE(game->CanTap(kSettings));
+
+    // Continue clears the message, but the way to the settings stays for the rest of the run.
+    SkipPhoto();
+    game->Tap(kRestart);
+    UntilMenu();
+    GetCaught();
+    EXPECT_FALSE(game->FindWidget(kMessage));
+    EXPECT_TRUE(game->CanTap(kSettings));
 }
 
 TEST_F(PhotoJourney, RestartWaitsForTheVideoAndReplaysTheSegmentWithoutItsCoins) {
