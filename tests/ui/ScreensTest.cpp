@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
@@ -7,19 +8,22 @@
 #include "ui/chests/ChestsUIController.h"
 #include "ui/chests/RewardFromChestUIController.h"
 #include "ui/customization/CustomizationMenuUIController.h"
-#include "ui/hud/HideModePointersPopupController.h"
-#include "ui/hud/KeysUIController.h"
+#include "ui/gameover/GameOverUIController.h"
+#include "ui/hud/NoInternetConnectionControll.h"
 #include "ui/hud/RateMyAppController.h"
 #include "ui/settings/SettingsUIController.h"
 #include "ui/tutorial/TutorialUIController.h"
+#include "ui/win/OfferControllers.h"
 #include "ui/win/WinUIController.h"
 
 namespace ui {
 namespace {
 
-/// A control as a finger finds it on the display, and the view whose canvas it is drawn on.
-struct Target {
-    std::string name;
+constexpr float kLeastShrink = 0.8f; ///< Of a text's own size: below it, it no longer matches its neighbours.
+
+/// A widget as it shows now, and the view whose canvas it is drawn on.
+struct Shown {
+    const SceneObject* object;
     std::string view;
     Rect rect;
 };
@@ -32,85 +36,190 @@ bool HasFace(const SceneObject& object) {
     return text && text->IsEnabled() && !text->GetText().empty();
 }
 
-class PopupPlacementTest : public tests::GameTest, public testing::WithParamInterface<Vector2Int> {
+/// Every screen and popup of the game, at each of the sizes that it is laid out for and in both languages.
+class ScreensTest : public tests::GameTest,
+                    public testing::WithParamInterface<std::tuple<Vector2Int, std::string_view>> {
 protected:
+    using Moment = std::pair<std::string_view, std::function<void()>>;
+
     IPopupService& Popups() const { return Resolve<IPopupService>(); }
     IUiScreenService& Screens() const { return Resolve<IUiScreenService>(); }
 
-    /// The controls with a face that show now, by the class of the view they belong to.
-    static std::vector<Target> VisibleControls() {
-        std::vector<Target> targets;
-        for (const VisibleWidget& shown : Use<Widgets>().Visible()) {
-            const SceneObject& object = shown.widget->Owner();
-            const Canvas* canvas = object.GetComponentInParents<Canvas>();
-            if (!object.GetComponent<Control>() || !canvas || !HasFace(object) || shown.rect.IsEmpty())
-                continue;
-            const IScreen* screen = canvas->Owner().GetComponent<IScreen>();
-            const IPopup* popup = canvas->Owner().GetComponent<IPopup>();
-            const std::string view = screen  ? playtest::ClassName(typeid(*screen))
-                                     : popup ? playtest::ClassName(typeid(*popup))
-                                             : canvas->Owner().Path();
-            targets.push_back({object.Path(), view, shown.rect});
+    /// Opens the game in the display size and language of the test, in a development build: that has the debug
+    /// panel, which opens over the menu and its screens.
+    void Start() {
+        const auto [size, language] = GetParam();
+        options.size = size;
+        options.developmentBuild = true;
+        data.Write("Preferences", fmt::format(R"({{"user_age":30,"language":"{}"}})", language));
+        StartAtLevel(1);
+        LaunchToMenu();
+    }
+
+    /// Brings each moment about in turn, lets it settle, and checks it.
+    void Visit(const std::vector<Moment>& moments, const std::function<void(std::string_view)>& check) {
+        for (const auto& [moment, bringAbout] : moments) {
+            bringAbout();
+            game->Step(200); // Until every motion has settled, and the win screen shows its way on.
+            check(moment);
         }
-        return targets;
+    }
+
+    /// In the order that a player can meet them in one run: every screen that a popup with controls opens over.
+    /// The input screen is left out, being one unseen stick over the whole display, under every popup of play.
+    std::vector<Moment> PopupsOverScreens() {
+        return {
+            {"The menu's bars", [] {}},
+            {"The swipe hint",
+             [&] {
+                 Await(Resolve<TutorialUIController>().ShowTutorialStep("tutorial_swipe_to_choose_character", {}));
+             }},
+            {"The hat shop",
+             [&] {
+                 Await(Popups().HideLastPopup(true));
+                 Await(Screens().ShowScreen<CustomozationMenuUIView>());
+             }},
+            {"The chests", [&] { Await(Screens().ShowScreen<ChestsUIView>()); }},
+            {"A chest's reward",
+             [&] { Resolve<RewardFromChestUIController>().OpenChestAndShowRewardPanel(false, {}); }},
+            {"The settings", [&] { Await(Screens().ShowScreen<SettingsUIView>()); }},
+            {"The rate popup over a win",
+             [&] {
+                 Await(Screens().ShowScreen<WinUIView>());
+                 Await(Popups().HideAllPopups(true));
+                 Await(Popups().ShowPopup<RateMyAppPopup>());
+             }},
+        };
+    }
+
+    static std::string ViewOf(const SceneObject& canvas) {
+        if (const IScreen* screen = canvas.GetComponent<IScreen>())
+            return playtest::ClassName(typeid(*screen));
+        if (const IPopup* popup = canvas.GetComponent<IPopup>())
+            return playtest::ClassName(typeid(*popup));
+        return canvas.Path();
+    }
+
+    /// The visible widgets that have that part.
+    template <class T>
+    static std::vector<Shown> ShownWith() {
+        std::vector<Shown> found;
+        for (const VisibleWidget& visible : Use<Widgets>().Visible()) {
+            const SceneObject& object = visible.widget->Owner();
+            const Canvas* canvas = object.GetComponentInParents<Canvas>();
+            if (object.GetComponent<T>() && canvas && !visible.rect.IsEmpty())
+                found.push_back({&object, ViewOf(canvas->Owner()), visible.rect});
+        }
+        return found;
+    }
+
+    std::string Where(std::string_view moment) const {
+        const auto [size, language] = GetParam();
+        return fmt::format("{} at {}x{} in {}", moment, size.x, size.y, language);
     }
 
     /// No control of an open popup lies over a control of the screen beneath it.
-    void ExpectPopupsClearOfTheScreen(std::string_view moment) {
+    void ExpectPopupsClearOfTheScreen(std::string_view moment) const {
         const std::string screen = game->ScreenName();
         const std::vector<std::string> popups = game->PopupNames();
         ASSERT_FALSE(popups.empty()) << moment;
-        const std::vector<Target> targets = VisibleControls();
-        ASSERT_TRUE(std::ranges::any_of(targets, [&](const Target& target) { return target.view == screen; }))
+        std::vector<Shown> controls = ShownWith<Control>();
+        std::erase_if(controls, [](const Shown& control) { return !HasFace(*control.object); });
+        ASSERT_TRUE(std::ranges::any_of(controls, [&](const Shown& control) { return control.view == screen; }))
             << moment << ": " << screen << " shows no control";
-        for (const Target& above : targets) {
+        for (const Shown& above : controls) {
             if (std::ranges::find(popups, above.view) == popups.end())
                 continue;
-            for (const Target& below : targets)
+            for (const Shown& below : controls)
                 if (below.view == screen && !above.rect.Intersection(below.rect).IsEmpty())
-                    ADD_FAILURE() << moment << " at " << GetParam().x << "x" << GetParam().y << ": " << above.name
-                                  << " of " << above.view << " lies over " << below.name << " of " << screen;
+                    ADD_FAILURE() << Where(moment) << ": " << above.object->Path() << " of " << above.view
+                                  << " lies over " << below.object->Path() << " of " << screen;
+        }
+    }
+
+    /// Every text that shows fits its room whole, at no less than most of its own size.
+    void ExpectTextsRead(std::string_view moment) const {
+        const std::vector<Shown> texts = ShownWith<Text>();
+        ASSERT_FALSE(texts.empty()) << moment;
+        for (const Shown& shown : texts) {
+            Text& text = *shown.object->GetComponent<Text>();
+            const TextLayout& lines = text.Lines();
+            EXPECT_TRUE(lines.fits) << Where(moment) << ": \"" << text.GetText() << "\" is cut, in "
+                                    << shown.object->Path();
+            if (!text.GetText().empty())
+                EXPECT_GE(lines.fontSize, kLeastShrink * text.Size())
+                    << Where(moment) << ": \"" << text.GetText() << "\" shrinks from " << text.Size() << " to "
+                    << lines.fontSize << ", in " << shown.object->Path();
         }
     }
 };
 
-// Every screen that a popup with controls opens over, in the order a player can meet them in one run. The input
-// screen is left out: it is one unseen stick over the whole display, under every popup of play.
-TEST_P(PopupPlacementTest, NoPopupControlLiesOverAControlOfTheScreenBeneath) {
-    const std::vector<std::pair<std::string_view, std::function<void()>>> moments = {
-        {"The menu's bars", [] {}},
-        {"The swipe hint",
-         [&] { Await(Resolve<TutorialUIController>().ShowTutorialStep("tutorial_swipe_to_choose_character", {})); }},
-        {"The hat shop",
-         [&] {
-             Await(Popups().HideLastPopup(true));
-             Await(Screens().ShowScreen<CustomozationMenuUIView>());
-         }},
-        {"The chests", [&] { Await(Screens().ShowScreen<ChestsUIView>()); }},
-        {"A chest's reward", [&] { Resolve<RewardFromChestUIController>().OpenChestAndShowRewardPanel(false, {}); }},
-        {"The settings", [&] { Await(Screens().ShowScreen<SettingsUIView>()); }},
-        {"The rate popup over a win",
-         [&] {
-             Await(Screens().ShowScreen<WinUIView>());
-             Await(Popups().HideAllPopups(true));
-             Await(Popups().ShowPopup<RateMyAppPopup>());
-         }},
-    };
-    options.size = GetParam();
-    options.developmentBuild = true; // With the debug panel, which opens over the menu and its screens.
-    StartAtLevel(1);
-    LaunchToMenu();
-    for (const auto& [moment, bringAbout] : moments) {
-        bringAbout();
-        game->Step(200); // Until every motion has settled, and the win screen shows its way on.
-        ExpectPopupsClearOfTheScreen(moment);
-    }
+TEST_P(ScreensTest, NoPopupControlLiesOverAControlOfTheScreenBeneath) {
+    Start();
+    Visit(PopupsOverScreens(), [&](std::string_view moment) { ExpectPopupsClearOfTheScreen(moment); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PopupPlacementTest,
-                         testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340}, Vector2Int{768, 1024},
-                                         Vector2Int{1600, 900}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+TEST_P(ScreensTest, EveryTextOfEveryScreenAndPopupReadsWhole) {
+    std::vector<Moment> moments = PopupsOverScreens();
+    const auto bubble = [&](std::string term) {
+        return Moment{"A tutorial bubble", [this, term] {
+                          Await(Popups().HideAllPopups(true));
+                          Await(Resolve<TutorialUIController>().ShowTutorialStep(term, {}));
+                      }};
+    };
+    for (const std::string_view term :
+         {"tutorial_getting_ready_to_hide", "tutorial_wait_to_hide", "tutorial_collect_coins_and_keys",
+          "tutorial_rescue_character_and_follow", "tutorial_you_can_play_by_who_you_save"})
+        moments.push_back(bubble(std::string(term)));
+    moments.insert(moments.end(),
+                   {{"No internet", [&] { Await(Popups().ShowPopup<NoInternetConnectionPopup>()); }},
+                    {"The game over", [&] { Await(Screens().ShowScreen<GameOverUIView>()); }},
+                    {"The chest offer", [&] { Await(Resolve<OfferUIController>().ShowOffer({}, {})); }},
+                    {"The free chest", [&] { Await(Resolve<FreeOfferUIController>().ShowOffer({}, {})); }}});
+    Start();
+    Visit(moments, [&](std::string_view moment) { ExpectTextsRead(moment); });
+}
+
+// A child taps their own character to look at the hat, or anywhere in the room, and stays in the shop.
+TEST_P(ScreensTest, TheHatShopClosesOnlyFromAboveItsSignAndItsArrowsKeepOffTheCards) {
+    constexpr auto kShelf = "CustomozationMenuUIView.scrollRect";
+    const auto inShop = [&] { return game->ScreenName() == "CustomozationMenuUIView"; };
+    const auto clearOfTheShelf = [&](std::string_view arrow) {
+        return game->GetWidget(arrow).rect.Intersection(game->GetWidget(kShelf).rect).IsEmpty();
+    };
+    Start();
+    game->Tap("MenuView.storeButton");
+    game->Step(60);
+    const Vector2 display(std::get<0>(GetParam()));
+    for (const Vector2& place :
+         {Vector2(0.5f, 0.5f), Vector2(0.5f, 0.35f), Vector2(0.1f, 0.6f), Vector2(0.9f, 0.45f)}) {
+        game->Down(display * place);
+        game->Up();
+        game->Step(30);
+        EXPECT_TRUE(inShop()) << Where("A tap") << " at " << place.x << ", " << place.y << " of the display";
+    }
+
+    EXPECT_TRUE(clearOfTheShelf("CustomozationMenuUIView.rightArrow")) << Where("The first cards");
+    const Rect shelf = game->GetWidget(kShelf).rect;
+    for (int swipe = 0; swipe < 4; ++swipe)
+        game->Drag({shelf.max.x - 10, shelf.Center().y}, {shelf.min.x + 10, shelf.Center().y}, 10);
+    game->Step(60);
+    EXPECT_TRUE(clearOfTheShelf("CustomozationMenuUIView.leftArrow")) << Where("The last cards");
+
+    game->Down({display.x / 2, display.y - 2});
+    game->Up();
+    game->Step(60);
+    EXPECT_FALSE(inShop()) << Where("A tap above the sign");
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ScreensTest,
+                         testing::Combine(testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340},
+                                                          Vector2Int{768, 1024}, Vector2Int{1600, 900}),
+                                          testing::Values("en", "ru")),
+                         [](const auto& info) {
+                             const Vector2Int size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace ui

@@ -25,6 +25,8 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
+    /// The size that it is meant to have, before any shrinking to fit.
+    float Size() const { return _size; }
     /// Its lines, the size that it has shrunk to, and whether it fits.
     const TextLayout& Lines() { return LinesIn(GetWidget().Size()); }
 
