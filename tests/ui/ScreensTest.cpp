@@ -146,6 +146,10 @@ protected:
             const TextLayout& lines = text.Lines();
             EXPECT_TRUE(lines.fits) << Where(moment) << ": \"" << text.GetText() << "\" is cut, in "
                                     << shown.object->Path();
+            if (shown.object->GetComponentInParents<Control>() && text.GetText().find('\n') == std::string::npos)
+                EXPECT_EQ(lines.lines.size(), 1u)
+                    << Where(moment) << ": \"" << text.GetText() << "\" is broken into lines on a control, in "
+                    << shown.object->Path();
             if (!text.GetText().empty())
                 EXPECT_GE(lines.fontSize, kLeastShrink * text.Size())
                     << Where(moment) << ": \"" << text.GetText() << "\" shrinks from " << text.Size() << " to "
