@@ -153,8 +153,11 @@ TEST_F(ChestsTest, TheStoreRedrawsEveryCardAfterEachChoice) {
     };
     game->UntilWidget(button(1));
     EXPECT_THAT(captions(), ElementsAre("120", "100", "Equip"));
+    game->Drag({300, 140}, {150, 140}, 30); // The fourth card comes out from under the arrow's tab.
     EXPECT_EQ(TextOf("CustomizationMenuItemView.progressText#3"), "40%");
     EXPECT_FALSE(game->FindWidget(button(3)));
+    game->Drag({150, 140}, {450, 140}, 30);
+    game->Step(60);
 
     game->Tap(button(0));
     EXPECT_THAT(LogLines(), Contains("OnTryBuyForMoney True"));

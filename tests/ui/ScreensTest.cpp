@@ -1,4 +1,5 @@
 #include "engine/localization/Localization.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,7 @@
 #include "support/GameTest.h"
 #include "ui/chests/ChestsUIController.h"
 #include "ui/chests/RewardFromChestUIController.h"
+#include "ui/customization/CustomizationMenuItemView.h"
 #include "ui/customization/CustomizationMenuUIController.h"
 #include "ui/gameover/GameOverUIController.h"
 #include "ui/hud/NoInternetConnectionControll.h"
@@ -186,11 +188,7 @@ TEST_P(ScreensTest, EveryTextOfEveryScreenAndPopupReadsWhole) {
 
 // A child taps their own character to look at the hat, or anywhere in the room, and stays in the shop.
 TEST_P(ScreensTest, TheHatShopClosesOnlyFromAboveItsSignAndItsArrowsKeepOffTheCards) {
-    constexpr auto kShelf = "CustomozationMenuUIView.scrollRect";
     const auto inShop = [&] { return game->ScreenName() == "CustomozationMenuUIView"; };
-    const auto clearOfTheShelf = [&](std::string_view arrow) {
-        return game->GetWidget(arrow).rect.Intersection(game->GetWidget(kShelf).rect).IsEmpty();
-    };
     Start();
     game->Tap("MenuView.storeButton");
     game->Step(60);
@@ -203,12 +201,26 @@ TEST_P(ScreensTest, TheHatShopClosesOnlyFromAboveItsSignAndItsArrowsKeepOffTheCa
         EXPECT_TRUE(inShop()) << Where("A tap") << " at " << place.x << ", " << place.y << " of the display";
     }
 
-    EXPECT_TRUE(clearOfTheShelf("CustomozationMenuUIView.rightArrow")) << Where("The first cards");
-    const Rect shelf = game->GetWidget(kShelf).rect;
-    for (int swipe = 0; swipe < 4; ++swipe)
-        game->Drag({shelf.max.x - 10, shelf.Center().y}, {shelf.min.x + 10, shelf.Center().y}, 10);
+    // Each arrow stands on a tab that the cards slide under, and the shelf stops with its end card clear of it.
+    const SceneObject& shop = Use<Scenes>().FindAll<CustomozationMenuUIView>().at(0)->Owner();
+    const auto rectOf = [](const SceneObject& object) { return object.RequireComponent<Widget>().ScreenRect(); };
+    const auto part = [&](std::string_view name) -> const SceneObject& {
+        const SceneObject* found = shop.Find(name);
+        return found ? *found : throw std::runtime_error(fmt::format("The hat shop has no {}", name));
+    };
+    const auto clearOfTab = [&](std::string_view tab, const SceneObject& card) {
+        return rectOf(part(tab)).Intersection(rectOf(card)).IsEmpty();
+    };
+    for (const auto& [tab, arrow] : {std::pair("LeftTab", "MoreLeft"), std::pair("RightTab", "MoreRight")})
+        EXPECT_EQ(rectOf(part(tab)).Intersection(rectOf(part(arrow))), rectOf(part(arrow))) << Where(arrow);
+    const std::vector<CustomizationMenuItemView*> cards = Use<Scenes>().FindAll<CustomizationMenuItemView>();
+    ASSERT_GT(cards.size(), 3u);
+    EXPECT_TRUE(clearOfTab("LeftTab", cards.front()->Owner())) << Where("The first card");
+    const Rect shelf = game->GetWidget("CustomozationMenuUIView.scrollRect").rect;
+    for (int swipe = 0; swipe < 4; ++swipe) // From the very edges, across the tabs.
+        game->Drag({display.x - 2, shelf.Center().y}, {2, shelf.Center().y}, 10);
     game->Step(60);
-    EXPECT_TRUE(clearOfTheShelf("CustomozationMenuUIView.leftArrow")) << Where("The last cards");
+    EXPECT_TRUE(clearOfTab("RightTab", cards.back()->Owner())) << Where("The last card");
 
     game->Down({display.x / 2, display.y - 2});
     game->Up();
