@@ -21,8 +21,6 @@ protected:
         if (!Network().Showing())
             return false;
         CloseAd();
-        Network().Load(EAdFormat::Interstitial);
-        game->Step(2);
         return true;
     }
 
@@ -81,19 +79,20 @@ TEST_F(AdvertisingTest, EveryRequestForAVideoIsAnsweredOnceWhateverTheNetworkDoe
     EXPECT_EQ(answers, "paid ") << "Neither the failed show nor the refused call is paid too";
 }
 
-TEST_F(AdvertisingTest, AnInterstitialClosesAfterTwoSecondsAndTheNextAttemptLoadsAnother) {
+TEST_F(AdvertisingTest, AnInterstitialClosesAfterTwoSecondsAndTheNextIsLoadedAsItCloses) {
     LaunchAtLevel(1);
     auto& interstitial = Resolve<IAdInterstitialWrapper>();
-    ASSERT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Success);
-    EXPECT_NEAR(game->UntilWidget("Ad.close"), 120, 1);
-    CloseAd();
-
+    for (int shown = 0; shown < 2; ++shown) {
+        SetTimeScale(0.5f);
+        ASSERT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Success) << shown;
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_NEAR(game->UntilWidget("Ad.close"), 120, 1);
+        CloseAd();
+    }
+    Network().SetFault(EAdFault::NothingReady);
     SetTimeScale(0.5f);
     EXPECT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Failed);
     EXPECT_EQ(TimeScale(), 0.5f);
-    game->Step();
-    EXPECT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Success);
-    EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_F(AdvertisingTest, AnInterstitialThatWasNotLoadedIsNoSuccess) {

@@ -54,7 +54,8 @@ public:
     /// Logs whatever would keep ads from showing.
     virtual void ValidateIntegration() = 0;
 
-    /// A rewarded video needs it only once: the next one loads by itself.
+    /// A full-screen format needs it only once: the next rewarded video loads as one shows, the next interstitial as
+    /// one closes.
     virtual void Load(EAdFormat format) = 0;
     virtual bool IsReady(EAdFormat format) const = 0;
     /// The banner appears if it is loaded, and stays until it is hidden.
