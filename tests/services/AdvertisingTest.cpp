@@ -153,6 +153,29 @@ TEST_F(AdvertisingTest, TheBannerIsUpDuringAMatchAndTheTutorialHasNoAds) {
     }
 }
 
+TEST_F(AdvertisingTest, TakingALookOpensTheAdvertisedPageOnceAnAd) {
+    LaunchAtLevel(1);
+    Announce(WaitingForChoiceMode);
+    int clicks = 0;
+    for (const EAdFormat format : {EAdFormat::Banner, EAdFormat::Rewarded})
+        Network().On(format, EAdEvent::Clicked).Subscribe([&clicks] { ++clicks; });
+    const auto visitThrice = [&](const char* visit) {
+        for (int tap = 0; tap < 3; ++tap)
+            game->TapWhenReady(visit);
+        game->Step(2);
+        const auto pages =
+            std::ranges::count_if(LogLines(), [](const auto& line) { return line.starts_with("Open page"); });
+        return std::pair(static_cast<int>(pages), clicks);
+    };
+    EXPECT_EQ(visitThrice("AdBanner.visit"), std::pair(1, 1));
+    AskForVideo();
+    EXPECT_EQ(visitThrice("Ad.visit"), std::pair(2, 2));
+    CloseAd();
+    AskForVideo();
+    EXPECT_EQ(visitThrice("Ad.visit"), std::pair(3, 3)) << "The next ad has a page of its own";
+    CloseAd();
+}
+
 TEST_F(AdvertisingTest, AHiddenBannerIsLoadedOnceAndNotWithoutEnd) {
     LaunchAtLevel(1);
     Wait(1);

@@ -129,7 +129,7 @@ void HouseAdNetwork::Present(AdCard& card, EAdFormat format, const Fill& fill) {
         Report(format, EAdEvent::Clicked, fill.info);
         _pageOpener.OpenURL(fill.creative->storeURL);
     };
-    card.OnVisit().Subscribe(visit).AddTo(card);
+    card.OnVisit().First().Subscribe(visit).AddTo(card); // Each ad opens its page once, however often it is tapped.
     Later([this, info = fill.info] { _onImpression.EmitLogged(info); });
 }
 
