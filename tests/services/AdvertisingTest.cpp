@@ -68,13 +68,25 @@ TEST_F(AdvertisingTest, EveryRequestForAVideoIsAnsweredOnceWhateverTheNetworkDoe
 
     Network().SetFault(EAdFault::Stalls);
     AskForVideo();
-    Wait(10);
-    EXPECT_FALSE(Network().Showing());
-    Network().SetFault(EAdFault::None);
-    Wait(6);
-    ASSERT_TRUE(Video().IsAdAvailable());
+    SetTimeScale(0); // As a bubble of the tutorial does: the wait goes on all the same.
+    Wait(9.5f);
     AskForVideo();
     EXPECT_EQ(std::exchange(answers, ""), "failed (not started) ") << "The stalled one is still unanswered";
+    Wait(1);
+    EXPECT_EQ(std::exchange(answers, ""), "failed ") << "Its time is up";
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Engine::Current().IsResting());
+
+    Network().SetFault(EAdFault::None);
+    Wait(1);
+    ASSERT_EQ(Network().Showing(), EAdFormat::Rewarded) << "The network shows it late";
+    Wait(20);
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(answers, "") << "Watched to its end, it pays nobody";
+
+    AskForVideo();
+    Wait(20); // The wait stands still while the video is up.
     CloseAd();
     EXPECT_EQ(answers, "paid ") << "Neither the failed show nor the refused call is paid too";
 }
@@ -133,6 +145,26 @@ TEST_F(AdvertisingTest, TheInterstitialTimerRunsFromTheWaitingPhaseAndStartsOver
     StartAndLoseAMatch();
     EXPECT_FALSE(InterstitialShows()) << "A new match forgets that one was due";
     EXPECT_TRUE(InterstitialShows(true));
+}
+
+TEST_F(AdvertisingTest, AnInterstitialThatNeverAnswersTakesItsTurnAndItsLateCloseStartsNothing) {
+    LaunchAtLevel(1);
+    StartAndLoseAMatch();
+    Wait(51);
+    Network().SetFault(EAdFault::Stalls);
+    EXPECT_FALSE(InterstitialShows());
+    Wait(10.5f);
+    EXPECT_THAT(LogLines(), Contains("Ads_service interstitial unanswered after 10 s, counted as closed"));
+
+    Wait(20);
+    Network().SetFault(EAdFault::None);
+    Wait(1);
+    ASSERT_EQ(Network().Showing(), EAdFormat::Interstitial) << "The network shows it late";
+    CloseAd();
+    Wait(27);
+    EXPECT_FALSE(InterstitialShows()) << "The time-out started the timer";
+    Wait(3);
+    EXPECT_TRUE(InterstitialShows()) << "The late close did not start it again";
 }
 
 TEST_F(AdvertisingTest, TheBannerIsUpDuringAMatchAndTheTutorialHasNoAds) {

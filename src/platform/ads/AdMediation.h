@@ -47,6 +47,9 @@ public:
 
     /// From the network's own settings; empty if the game has none.
     virtual const std::string& AppKey() const = 0;
+    /// From the network's own settings: the seconds of unscaled game time, which stands still while a full-screen ad
+    /// is up, that the game waits for a full-screen ad to answer before it counts the ad as closed.
+    virtual float AnswerTimeout() const = 0;
     virtual void Init(const std::string& appKey) = 0;
     virtual void SetPluginVersion(const std::string& version) = 0;
     virtual void SetMetaData(const std::string& key, const std::string& value) = 0;
