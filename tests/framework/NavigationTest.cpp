@@ -58,6 +58,22 @@ struct Popups final : APopupLoader {
     }
 };
 
+/// The real screens, except that a load of Broken waits until the test drops it.
+struct HangingLoader final : IUiLoader {
+    explicit HangingLoader(IUiLoader& real) : real(real) {}
+    Task<> InitializeAsync(ContainerBuilder&) override { return {}; }
+    Task<Ref<IScreen>> GetScreen(TypeId type) override {
+        if (type != TypeId::Of<Broken>())
+            return real.GetScreen(type);
+        return hanging.emplace().GetTask();
+    }
+    Task<> ReleaseScreen(TypeId type) override { return real.ReleaseScreen(type); }
+    void PrepareScreen(TypeId type) override { real.PrepareScreen(type); }
+
+    IUiLoader& real;
+    std::optional<TaskSource<Ref<IScreen>>> hanging;
+};
+
 struct RootScope final : LifetimeScope {
     void Configure(ContainerBuilder& builder) override {
         builder.Register<Counting<AUIScreenController, Pond>>();
@@ -132,6 +148,21 @@ TEST_F(NavigationTest, OverlappingRequestsRunInTurnAndLeaveOneScreen) {
     EXPECT_TRUE(screens.CurrentScreen().Value().As<Pond>());
     const auto& controller = Get<Counting<AUIScreenController, Pond>>();
     EXPECT_EQ(std::pair(controller.shows, controller.hides), std::pair(2, 1));
+}
+
+TEST_F(NavigationTest, ARequestDestroyedWhileItWaitsPassesItsTurnOn) {
+    HangingLoader loader(Get<IUiLoader>());
+    UiScreenService service(loader);
+    Await(service.ShowScreen<Reeds>());
+    const Task<> lost = service.ShowScreen<Broken>();
+    const Task<> next = service.ShowScreen<Pond>();
+    loader.hanging.reset(); // The load can no longer finish, so the request is destroyed where it waits.
+    EXPECT_FALSE(lost.IsDone());
+    Await(next);
+    EXPECT_TRUE(service.CurrentScreen().Value().As<Pond>());
+    Await(service.ShowScreen<Reeds>());
+    EXPECT_TRUE(service.CurrentScreen().Value().As<Reeds>());
+    EXPECT_EQ(Loaded<Pond>(), 0u);
 }
 
 TEST_F(NavigationTest, AKeptScreenShowsAtOnceAndItsControllerHearsOnlyTheFirstTime) {

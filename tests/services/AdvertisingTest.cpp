@@ -21,8 +21,6 @@ protected:
         if (!Network().Showing())
             return false;
         CloseAd();
-        Network().Load(EAdFormat::Interstitial);
-        game->Step(2);
         return true;
     }
 
@@ -70,30 +68,43 @@ TEST_F(AdvertisingTest, EveryRequestForAVideoIsAnsweredOnceWhateverTheNetworkDoe
 
     Network().SetFault(EAdFault::Stalls);
     AskForVideo();
-    Wait(10);
-    EXPECT_FALSE(Network().Showing());
-    Network().SetFault(EAdFault::None);
-    Wait(6);
-    ASSERT_TRUE(Video().IsAdAvailable());
+    SetTimeScale(0); // As a bubble of the tutorial does: the wait goes on all the same.
+    Wait(9.5f);
     AskForVideo();
     EXPECT_EQ(std::exchange(answers, ""), "failed (not started) ") << "The stalled one is still unanswered";
+    Wait(1);
+    EXPECT_EQ(std::exchange(answers, ""), "failed ") << "Its time is up";
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Engine::Current().IsResting());
+
+    Network().SetFault(EAdFault::None);
+    Wait(1);
+    ASSERT_EQ(Network().Showing(), EAdFormat::Rewarded) << "The network shows it late";
+    Wait(20);
+    CloseAd();
+    Wait(1);
+    EXPECT_EQ(answers, "") << "Watched to its end, it pays nobody";
+
+    AskForVideo();
+    Wait(20); // The wait stands still while the video is up.
     CloseAd();
     EXPECT_EQ(answers, "paid ") << "Neither the failed show nor the refused call is paid too";
 }
 
-TEST_F(AdvertisingTest, AnInterstitialClosesAfterTwoSecondsAndTheNextAttemptLoadsAnother) {
+TEST_F(AdvertisingTest, AnInterstitialClosesAfterTwoSecondsAndTheNextIsLoadedAsItCloses) {
     LaunchAtLevel(1);
     auto& interstitial = Resolve<IAdInterstitialWrapper>();
-    ASSERT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Success);
-    EXPECT_NEAR(game->UntilWidget("Ad.close"), 120, 1);
-    CloseAd();
-
+    for (int shown = 0; shown < 2; ++shown) {
+        SetTimeScale(0.5f);
+        ASSERT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Success) << shown;
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_NEAR(game->UntilWidget("Ad.close"), 120, 1);
+        CloseAd();
+    }
+    Network().SetFault(EAdFault::NothingReady);
     SetTimeScale(0.5f);
     EXPECT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Failed);
     EXPECT_EQ(TimeScale(), 0.5f);
-    game->Step();
-    EXPECT_EQ(interstitial.ShowInterstitial(), EAdActionResult::Success);
-    EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_F(AdvertisingTest, AnInterstitialThatWasNotLoadedIsNoSuccess) {
@@ -136,6 +147,26 @@ TEST_F(AdvertisingTest, TheInterstitialTimerRunsFromTheWaitingPhaseAndStartsOver
     EXPECT_TRUE(InterstitialShows(true));
 }
 
+TEST_F(AdvertisingTest, AnInterstitialThatNeverAnswersTakesItsTurnAndItsLateCloseStartsNothing) {
+    LaunchAtLevel(1);
+    StartAndLoseAMatch();
+    Wait(51);
+    Network().SetFault(EAdFault::Stalls);
+    EXPECT_FALSE(InterstitialShows());
+    Wait(10.5f);
+    EXPECT_THAT(LogLines(), Contains("Ads_service interstitial unanswered after 10 s, counted as closed"));
+
+    Wait(20);
+    Network().SetFault(EAdFault::None);
+    Wait(1);
+    ASSERT_EQ(Network().Showing(), EAdFormat::Interstitial) << "The network shows it late";
+    CloseAd();
+    Wait(27);
+    EXPECT_FALSE(InterstitialShows()) << "The time-out started the timer";
+    Wait(3);
+    EXPECT_TRUE(InterstitialShows()) << "The late close did not start it again";
+}
+
 TEST_F(AdvertisingTest, TheBannerIsUpDuringAMatchAndTheTutorialHasNoAds) {
     for (const int level : {0, 1}) {
         LaunchAtLevel(level);
@@ -152,6 +183,29 @@ TEST_F(AdvertisingTest, TheBannerIsUpDuringAMatchAndTheTutorialHasNoAds) {
         EXPECT_FALSE(Network().IsBannerShowing());
         EXPECT_EQ(Use<Widgets>().BottomInset(), 0);
     }
+}
+
+TEST_F(AdvertisingTest, TakingALookOpensTheAdvertisedPageOnceAnAd) {
+    LaunchAtLevel(1);
+    Announce(WaitingForChoiceMode);
+    int clicks = 0;
+    for (const EAdFormat format : {EAdFormat::Banner, EAdFormat::Rewarded})
+        Network().On(format, EAdEvent::Clicked).Subscribe([&clicks] { ++clicks; });
+    const auto visitThrice = [&](const char* visit) {
+        for (int tap = 0; tap < 3; ++tap)
+            game->TapWhenReady(visit);
+        game->Step(2);
+        const auto pages =
+            std::ranges::count_if(LogLines(), [](const auto& line) { return line.starts_with("Open page"); });
+        return std::pair(static_cast<int>(pages), clicks);
+    };
+    EXPECT_EQ(visitThrice("AdBanner.visit"), std::pair(1, 1));
+    AskForVideo();
+    EXPECT_EQ(visitThrice("Ad.visit"), std::pair(2, 2));
+    CloseAd();
+    AskForVideo();
+    EXPECT_EQ(visitThrice("Ad.visit"), std::pair(3, 3)) << "The next ad has a page of its own";
+    CloseAd();
 }
 
 TEST_F(AdvertisingTest, AHiddenBannerIsLoadedOnceAndNotWithoutEnd) {

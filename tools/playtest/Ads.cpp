@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+using platform::EAdFault;
 using platform::EAdFormat;
 using platform::HouseAdNetwork;
 
@@ -22,6 +23,19 @@ bool IsAdOver(const Session& session) {
 bool IsBannerUp(const Session& session) {
     const auto* network = session.TryResolve<HouseAdNetwork>();
     return network && network->IsBannerShowing();
+}
+
+void SetAdFault(Session& session, std::string_view mode) {
+    static constexpr std::array<std::pair<std::string_view, EAdFault>, 4> kFaults{{
+        {"none", EAdFault::None},
+        {"fail", EAdFault::FailsToShow},
+        {"stall", EAdFault::Stalls},
+        {"empty", EAdFault::NothingReady},
+    }};
+    const auto fault = std::ranges::find(kFaults, mode, &std::pair<std::string_view, EAdFault>::first);
+    if (fault == kFaults.end())
+        throw Error(R"(Expected "none", "fail", "stall" or "empty")");
+    session.Resolve<HouseAdNetwork>().SetFault(fault->second);
 }
 
 } // namespace playtest

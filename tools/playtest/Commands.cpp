@@ -1,5 +1,6 @@
 #include "playtest/Commands.h"
 
+#include "playtest/Ads.h"
 #include "playtest/Monkey.h"
 #include "playtest/Observe.h"
 #include "playtest/Play.h"
@@ -123,6 +124,8 @@ Answer Run(Session& session, Arguments arguments) {
         session.Type(arguments.Rest("some text"));
     else if (command == "shot")
         session.Shot(arguments.Rest("a file name"));
+    else if (command == "adfault")
+        SetAdFault(session, arguments.Next<std::string>("a fault"));
     else if (command == "monkey")
         Monkey(session, arguments.Count());
     else

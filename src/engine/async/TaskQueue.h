@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Runs jobs one after another, in the order they were asked for. A job that fails does not hold up the next.
+/// Runs jobs one after another, in the order they were asked for. A job that fails, or that is destroyed while it
+/// waits for something that can no longer happen, does not hold up the next.
 class TaskQueue {
 public:
     /// Starts the job at once if the queue is idle. The task has the job's outcome.

@@ -47,6 +47,9 @@ public:
 
     /// From the network's own settings; empty if the game has none.
     virtual const std::string& AppKey() const = 0;
+    /// From the network's own settings: the seconds of unscaled game time, which stands still while a full-screen ad
+    /// is up, that the game waits for a full-screen ad to answer before it counts the ad as closed.
+    virtual float AnswerTimeout() const = 0;
     virtual void Init(const std::string& appKey) = 0;
     virtual void SetPluginVersion(const std::string& version) = 0;
     virtual void SetMetaData(const std::string& key, const std::string& value) = 0;
@@ -54,7 +57,8 @@ public:
     /// Logs whatever would keep ads from showing.
     virtual void ValidateIntegration() = 0;
 
-    /// A rewarded video needs it only once: the next one loads by itself.
+    /// A full-screen format needs it only once: the next rewarded video loads as one shows, the next interstitial as
+    /// one closes.
     virtual void Load(EAdFormat format) = 0;
     virtual bool IsReady(EAdFormat format) const = 0;
     /// The banner appears if it is loaded, and stays until it is hidden.

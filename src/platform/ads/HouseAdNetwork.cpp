@@ -129,7 +129,7 @@ void HouseAdNetwork::Present(AdCard& card, EAdFormat format, const Fill& fill) {
         Report(format, EAdEvent::Clicked, fill.info);
         _pageOpener.OpenURL(fill.creative->storeURL);
     };
-    card.OnVisit().Subscribe(visit).AddTo(card);
+    card.OnVisit().First().Subscribe(visit).AddTo(card); // Each ad opens its page once, however often it is tapped.
     Later([this, info = fill.info] { _onImpression.EmitLogged(info); });
 }
 
@@ -163,16 +163,20 @@ Ad::Progress HouseAdNetwork::SpotProgress() const {
     return {secondsLeft, secondsLeft / timing.length, elapsed >= timing.closableAfter, rewards};
 }
 
-// The reward waits for the close, so that the game is moving again when it hears of it.
+// The reward waits for the close, so that the game is moving again when it hears of it. The next interstitial is
+// loaded at once, so that one is ready whenever the game next wants one.
 void HouseAdNetwork::Close() {
     if (!_spot)
         return;
+    const EAdFormat format = _spot->format;
     if (IsRewardEarned())
-        Report(_spot->format, EAdEvent::Rewarded, _spot->info);
-    Report(_spot->format, EAdEvent::Closed, _spot->info);
+        Report(format, EAdEvent::Rewarded, _spot->info);
+    Report(format, EAdEvent::Closed, _spot->info);
     Dismiss(_spot->view.Get());
     _spot->rest.Dispose();
     _spot.reset();
+    if (format == EAdFormat::Interstitial)
+        Load(format);
 }
 
 } // namespace platform

@@ -28,6 +28,7 @@ public:
     void Dispose() override;
 
     const std::string& AppKey() const override { return _settings.appKey; }
+    float AnswerTimeout() const override { return _settings.answerTimeout; }
     void Init(const std::string& appKey) override;
     void SetPluginVersion(const std::string& version) override { _pluginVersion = version; }
     void SetMetaData(const std::string& key, const std::string& value) override { _metaData.emplace_back(key, value); }

@@ -18,6 +18,7 @@ void AdTiming::Validate() const {
 
 void HouseAdSettings::Describe(Fields& fields) {
     fields.Required("appKey", appKey);
+    fields.Required("answerTimeout", answerTimeout);
     fields.Required("creatives", creatives);
     fields.Required("interstitial", interstitial);
     fields.Required("rewarded", rewarded);
@@ -27,6 +28,7 @@ void HouseAdSettings::Describe(Fields& fields) {
 
 void HouseAdSettings::Validate() const {
     Require(!creatives.empty(), "creatives", "at least one");
+    Require(answerTimeout > 0, "answerTimeout", "a time above 0");
 }
 
 } // namespace platform

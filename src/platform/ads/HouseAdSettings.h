@@ -16,6 +16,8 @@ struct AdTiming {
 /// What the house-ad network shows.
 struct HouseAdSettings {
     std::string appKey; ///< Empty switches all ads off.
+    /// Seconds of unscaled game time: how long a full-screen ad may leave the game without an answer.
+    float answerTimeout = 0;
     std::vector<AdCreative> creatives; ///< Shown in turn.
     AdTiming interstitial, rewarded;
     engine::Ref<Ad> fullScreenView;

@@ -1,6 +1,8 @@
 #include "services/advertising/AdWrapper.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "services/advertising/AdAnswer.h"
 
 namespace services {
 
@@ -12,34 +14,30 @@ EAdActionResult AdInterstitialWrapper::ShowInterstitial() {
 }
 
 void AdRewardedVideoWrapper::Initialize() {
-    const auto on = [this](EAdEvent event, auto handler) {
-        _mediation.On(EAdFormat::Rewarded, event).Subscribe(handler).AddTo(_disposables);
-    };
-    on(EAdEvent::Closed, [] { SetTimeScale(1); });
-    on(EAdEvent::Rewarded, [] { SetTimeScale(1); });
-
-    on(EAdEvent::Rewarded, [this] { Answer(&Request::onSuccess); });
-    on(EAdEvent::Closed, [this] { Answer(&Request::onFailed); });
-    on(EAdEvent::ShowFailed, [this] { Answer(&Request::onFailed); });
+    for (const EAdEvent event : {EAdEvent::Closed, EAdEvent::Rewarded})
+        _mediation.On(EAdFormat::Rewarded, event).Subscribe([] { SetTimeScale(1); }).AddTo(_disposables);
 }
 
+// The first answer for a video decides; those that follow find nobody waiting.
 void AdRewardedVideoWrapper::ShowRewardedVideo(Callback onSuccess, Callback onFailed) {
-    if (_pending || !IsAdAvailable()) {
+    if (_answer.IsActive() || !IsAdAvailable()) {
         if (onFailed)
             onFailed();
         if (_onFailedShowRewardedAd)
             _onFailedShowRewardedAd();
         return;
     }
-    _pending = Request{std::move(onSuccess), std::move(onFailed)};
+    const auto timedOut = [this, onFailed] {
+        LogWarning("Ads_service rewarded video unanswered after {} s, counted as closed", _mediation.AnswerTimeout());
+        SetTimeScale(1);
+        if (onFailed)
+            onFailed();
+    };
+    const AdAnswers answers{
+        {EAdEvent::Rewarded, std::move(onSuccess)}, {EAdEvent::Closed, onFailed}, {EAdEvent::ShowFailed, onFailed}};
+    _answer = AwaitAdAnswer(_mediation, EAdFormat::Rewarded, answers, timedOut).AddTo(_disposables);
     _advertisementService.ShowRewardedAsync("tag?").Forget();
     SetTimeScale(1);
-}
-
-// The first event of a video decides; those that follow find nobody waiting.
-void AdRewardedVideoWrapper::Answer(Callback Request::* callback) {
-    if (const auto request = std::exchange(_pending, std::nullopt); request && *request.*callback)
-        (*request.*callback)();
 }
 
 } // namespace services

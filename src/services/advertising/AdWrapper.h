@@ -21,7 +21,8 @@ public:
 
     virtual ~IAdRewardedVideoWrapper() = default;
     /// Exactly one of the two runs, and either may be empty. With no video ready, or another still unanswered,
-    /// `onFailed` runs before this returns.
+    /// `onFailed` runs before this returns. A video that the network leaves unanswered for its time-out has failed,
+    /// and what the network says of it later pays nothing.
     virtual void ShowRewardedVideo(Callback onSuccess, Callback onFailed) = 0;
     virtual bool IsAdAvailable() const = 0;
     /// Runs after `onFailed` when a video could not be started.
@@ -62,16 +63,10 @@ public:
     void SetOnFailedShowRewardedAd(Callback callback) override { _onFailedShowRewardedAd = std::move(callback); }
 
 private:
-    struct Request {
-        Callback onSuccess, onFailed;
-    };
-
-    void Answer(Callback Request::* callback);
-
     IAdvertisementService& _advertisementService;
     IAdMediation& _mediation;
     Callback _onFailedShowRewardedAd;
-    std::optional<Request> _pending;
+    Subscription _answer; ///< Active while a video is unanswered.
     Bag _disposables;
 };
 

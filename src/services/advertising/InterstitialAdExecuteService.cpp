@@ -1,6 +1,8 @@
 #include "services/advertising/InterstitialAdExecuteService.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "services/advertising/AdAnswer.h"
 
 namespace services {
 namespace {
@@ -26,9 +28,6 @@ void InterstitialAdExecuteService::Initialize() {
     _cooldownService.AddCooldown(_interstitialCooldown);
     PauseTimer();
     _interstitialCooldown->OnComplete().Subscribe([this] { OnTimerRanOut(); }).AddTo(_disposable);
-    _mediation.On(EAdFormat::Interstitial, EAdEvent::Closed)
-        .Subscribe([this] { OnInterstitialDone(); })
-        .AddTo(_disposable);
     _mediation.On(EAdFormat::Rewarded, EAdEvent::Rewarded).Subscribe([this] { ResetTimer(); }).AddTo(_disposable);
 }
 
@@ -45,8 +44,16 @@ void InterstitialAdExecuteService::ShowInterestialAd(bool ignoreTimer) {
     else if (state == EGameState::Menu)
         PauseTimer();
 
-    if (_adsForLevelChecker.CheckInterstitial(state) && (ignoreTimer || _timerReady))
-        _adWrapper.GetAdInterstitialWrapper().ShowInterstitial();
+    if (!_adsForLevelChecker.CheckInterstitial(state) || !(ignoreTimer || _timerReady) ||
+        _adWrapper.GetAdInterstitialWrapper().ShowInterstitial() == EAdActionResult::Failed)
+        return;
+    // One that never answers has taken its turn all the same, and its late close starts nothing.
+    const auto timedOut = [this] {
+        LogWarning("Ads_service interstitial unanswered after {} s, counted as closed", _mediation.AnswerTimeout());
+        OnInterstitialDone();
+    };
+    const AdAnswers answers{{EAdEvent::Closed, [this] { OnInterstitialDone(); }}, {EAdEvent::ShowFailed, {}}};
+    _shown.Replace(AwaitAdAnswer(_mediation, EAdFormat::Interstitial, answers, timedOut).AddTo(_disposable));
 }
 
 void InterstitialAdExecuteService::StartTimer() {

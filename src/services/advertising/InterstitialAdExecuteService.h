@@ -38,6 +38,7 @@ private:
     const IAdMediation& _mediation;
     std::shared_ptr<BaseCooldown> _interstitialCooldown;
     bool _timerReady = false;
+    Subscription _shown; ///< Active until the interstitial that was shown last has closed.
 };
 
 } // namespace services
