@@ -1,7 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/views/LevelView.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -58,9 +61,24 @@ protected:
     }
 
     const SceneObject& Start() const { return *level->PlayerSpawnPoints().at(0); }
+
+    /// Looks through the level's camera for that state, as the game's camera does once it has settled.
+    Camera& LookThrough(EGameState state) {
+        if (!eye) {
+            eye = &CreateObject("Eye").AddComponent<Camera>();
+            eye->Owner().AddComponent<CameraBrain>();
+        }
+        for (const Ref<ICameraPositionView>& view : level->CameraPositionViews())
+            if (view->State() == state)
+                view->GetVirtualCamera()->SetPriority(++priority);
+        StepSeconds(2);
+        return *eye;
+    }
     static Bounds BoundsOf(const RoomCollider& room) { return room.GetRoomColliderData().boxCollider->WorldBounds(); }
 
     LevelView* level = nullptr;
+    Camera* eye = nullptr;
+    int priority = 0;
 };
 
 TEST_P(SegmentTest, EverythingCanBeReachedFromTheStart) {
@@ -147,29 +165,83 @@ TEST_P(SegmentTest, SolidsAreTallAndCamerasFollowTheRules) {
         EXPECT_GT(Distance(camera.Position(), level->PlayerWaitingPoints().at(0)->Position()), 5) << Where(camera);
     }
 
-    Camera& eye = CreateObject("Eye").AddComponent<Camera>();
-    eye.Owner().AddComponent<CameraBrain>();
-    int priority = 0;
-    const auto lookThrough = [&](EGameState state) {
-        for (const Ref<ICameraPositionView>& view : level->CameraPositionViews())
-            if (view->State() == state)
-                view->GetVirtualCamera()->SetPriority(++priority);
-        StepSeconds(2);
-    };
+    const Camera& eye = LookThrough(EGameState::Menu);
     const auto sees = [&](Vector3 feet) { return eye.GetFrustum().Intersects(Bounds::Around(feet + kUp, {1, 2, 1})); };
 
-    lookThrough(EGameState::Menu);
     EXPECT_TRUE(sees(Start().Position()));
     for (const Vector3& parked : {Vector3(4, 4, 4), Vector3(5, 0, 0), Vector3(-5, 0, 0)})
         EXPECT_FALSE(sees(Start().TransformPoint(parked)));
 
-    lookThrough(EGameState::WaitingForChoiceMode);
+    LookThrough(EGameState::WaitingForChoiceMode);
     EXPECT_TRUE(sees(level->HunterSpawnPoints().at(0)->Position()));
 
-    lookThrough(EGameState::PlayingHideMode);
+    LookThrough(EGameState::PlayingHideMode);
     EXPECT_LT(Angle(eye.Owner().Rotation(), Euler(55, 45, 0)), 0.1f);
     EXPECT_NEAR(Distance(eye.Owner().Position(), level->PlayerWaitingPoints().at(0)->Position()), 23, 0.5f);
     EXPECT_FLOAT_EQ(eye.FieldOfView(), 45);
+}
+
+/// The box around the points of an object's meshes at rest that pass the filter, in the object's own frame.
+Bounds BoundsOfPoints(const SceneObject& object, const std::function<bool(Vector3)>& isIncluded = {}) {
+    std::optional<Bounds> bounds;
+    for (const MeshRenderer* part : object.GetComponentsInChildren<MeshRenderer>()) {
+        for (const Vertex& vertex : part->GetMesh()->Vertices()) {
+            const Vector3 at = object.InverseTransformPoint(part->Owner().TransformPoint(vertex.position));
+            if (!isIncluded || isIncluded(at))
+                bounds = bounds ? bounds->Including({at, at}) : Bounds{at, at};
+        }
+    }
+    return bounds.value();
+}
+
+/// Where a character's head is, ears and crest included, as it stands at rest: all of it from the chin up.
+Bounds HeadOf(const SceneObject& character) {
+    const Vector3 chin = character.Find("Face")->RequireComponent<MeshRenderer>().WorldBounds().min;
+    const float chinHeight = character.InverseTransformPoint(chin).y;
+    return BoundsOfPoints(character, [chinHeight](Vector3 at) { return at.y >= chinHeight; });
+}
+
+float TallestItem() {
+    float tallest = 0;
+    for (const char* kind : {"ordinaryItemPrefabs", "campingItemPrefabs"})
+        for (const DataNode& item : Use<Assets>().ReadJson("settings/disguises").Find(kind)->Items())
+            tallest = std::max(tallest, BoundsOfPoints(*LoadTemplate(item.Find("disguisedObject")->AsString())).max.y);
+    return tallest;
+}
+
+TEST_P(SegmentTest, InTheMenuNothingStandsRightBehindTheHeadOfAnyCharacter) {
+    // Metres: a margin around the head, how far behind the character is right behind, and a step along a sightline.
+    constexpr float kMargin = 0.15f, kRightBehind = 4, kStep = 0.1f;
+    static const float itemHeight = TallestItem();
+    const Vector3 lens = LookThrough(EGameState::Menu).Owner().Position();
+    for (const DataNode& character : Use<Assets>().ReadJson("settings/bots").Find("subViews")->Items()) {
+        const std::string name = character.Find("HidingBotSubviewPrefab")->AsString();
+        SceneObject& model = *Instantiate(*LoadTemplate(name), Start().Position(), Start().Rotation());
+        const Bounds head = HeadOf(model);
+        model.Destroy();
+
+        // Follows sightlines past the head, through its corners, edges and middle, until they meet the floor. The
+        // character faces the camera, so its own frame is the camera's.
+        std::set<std::string> behind;
+        for (const float x : {head.min.x - kMargin, head.Center().x, head.max.x + kMargin})
+            for (const float y : {head.min.y, head.Center().y, head.max.y + kMargin})
+                for (const float z : {head.min.z - kMargin, head.Center().z, head.max.z + kMargin}) {
+                    const Vector3 past = Start().TransformPoint({x, y, z});
+                    const Vector3 way = Normalized(past - lens);
+                    // The walls are the backdrop: what stands beyond one is seen over it, well away.
+                    float reach = std::min(past.y / -way.y, kRightBehind / Length(Flat(way)));
+                    if (const auto wall = Raycast(past, way, reach, LayerMask::Of({"Walls"})))
+                        reach = wall->distance;
+                    if (const auto hit = Raycast(past, way, reach, LayerMask::Of({"Furniture"})))
+                        behind.insert(Where(hit->collider->Owner()));
+                    for (float along = 0; along < reach; along += kStep) {
+                        const Vector3 seen = past + way * along;
+                        if (seen.y < itemHeight && !Touches(Flat(seen), 0.01f, {"NoDisguise"}))
+                            behind.insert(fmt::format("room for an item at [{:.0f}, {:.0f}]", seen.x, seen.z));
+                    }
+                }
+        EXPECT_THAT(behind, testing::IsEmpty()) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SegmentTest, testing::ValuesIn(SegmentNames()),

@@ -1,5 +1,8 @@
+#include "engine/physics/Physics.h"
+#include "game/holders/DetectionCamerasDataHolder.h"
 #include "game/holders/HidingBotDataHolder.h"
 #include "game/holders/HunterGoalsDataHolder.h"
+#include "game/models/DetectionCameraModel.h"
 #include "play/StateRequest.h"
 #include "play/detection/FieldOfView.h"
 #include "play/waiting/Disguises.h"
@@ -117,6 +120,42 @@ TEST_F(HuntRules, GameOverWithoutAPictureOpensTheGameOverScreen) {
     UntilEntered(PlayingHideMode);
     RequestState<AppStateGameOver>(Resolve<IAppStateService>(), Bag());
     EXPECT_GE(game->Until("the screen", [&] { return game->ScreenName() == "GameOverUIView"; }, 360), 299);
+}
+
+TEST_F(HuntRules, TheFirstHuntBeginsWithTheHeronInAnotherRoomBehindWalls) {
+    LaunchToMenu(TakesShots());
+    game->Tap("MenuView.playButton");
+    game->Until("the hunt, past the bubbles", [&] {
+        if (game->CanTap("TutorialUIPopup.closePanel"))
+            game->Tap("TutorialUIPopup.closePanel");
+        return State() == PlayingHideMode;
+    });
+    ASSERT_EQ(playtest::World(*game).Segment(), "tutorial");
+    Shot("first_hunt");
+
+    const auto roomOf = [&](Vector3 place) {
+        const auto& rooms = Level().RoomsColliders();
+        const auto room = std::ranges::find_if(rooms, [&](const Ref<RoomCollider>& box) {
+            const Bounds bounds = box->GetRoomColliderData().boxCollider->WorldBounds();
+            return bounds.min.x <= place.x && place.x <= bounds.max.x && bounds.min.z <= place.z &&
+                   place.z <= bounds.max.z;
+        });
+        return room == rooms.end() ? -1 : (*room)->GetRoomColliderData().roomID;
+    };
+    EXPECT_NE(roomOf(HunterPosition()), -1);
+    EXPECT_NE(roomOf(HunterPosition()), roomOf(PlayerPosition()));
+
+    // Every part of the player, whether crouched under an item or standing tall, is hidden from his lens.
+    const DetectionCameraInfo& lens =
+        Resolve<IDetectionCamerasDataHolder>().DetectionHuntersCamerasModels().at(0)->Info();
+    const Vector3 origin = lens.transform->Position();
+    for (const float x : {-0.6f, 0.0f, 0.6f})
+        for (const float y : {0.0f, 1.0f, 2.0f})
+            for (const float z : {-0.6f, 0.0f, 0.6f}) {
+                const Vector3 part = PlayerPosition() + Vector3(x, y, z);
+                EXPECT_TRUE(Raycast(origin, part - origin, Distance(origin, part), lens.obstacleMask))
+                    << "the heron sees " << part.x << ", " << part.y << ", " << part.z;
+            }
 }
 
 /// A camera that sees six metres past everything but colliders, and the fan that it draws.

@@ -63,12 +63,17 @@ Answer RunWalk(Session& session, Arguments& arguments) {
     return {{"frames", Walk(session, {place.x, 0, place.y}, arguments.CountOr(Session::kPatience))}};
 }
 
-Answer RunPlay(Session& session, Arguments& arguments) {
-    const int count = arguments.Count();
-    const EMode mode = arguments.Either("hide", "seek") ? EMode::Hide : EMode::Seek;
-    const EStyle style = arguments.Either("careful", "idle") ? EStyle::Careful : EStyle::Idle;
+EMode ModeOf(Arguments& arguments) {
+    return arguments.Either("hide", "seek") ? EMode::Hide : EMode::Seek;
+}
+
+EStyle StyleOf(Arguments& arguments) {
+    return arguments.Either("careful", "idle") ? EStyle::Careful : EStyle::Idle;
+}
+
+Answer MatchesAnswer(const std::vector<MatchResult>& results) {
     Answer matches = Answer::array();
-    for (const MatchResult& match : Play(session, count, mode, style)) {
+    for (const MatchResult& match : results) {
         matches.push_back({{"segment", match.segment},
                            {"mode", match.mode == EMode::Hide ? "hide" : "seek"},
                            {"won", match.won},
@@ -78,6 +83,17 @@ Answer RunPlay(Session& session, Arguments& arguments) {
                            {"cages", match.cages}});
     }
     return {{"matches", matches}};
+}
+
+Answer RunPlay(Session& session, Arguments& arguments) {
+    const int count = arguments.Count();
+    const EMode mode = ModeOf(arguments);
+    return MatchesAnswer(Play(session, count, mode, StyleOf(arguments)));
+}
+
+Answer RunMatch(Session& session, Arguments& arguments) {
+    const EMode mode = ModeOf(arguments);
+    return MatchesAnswer({PlayMatch(session, mode, StyleOf(arguments))});
 }
 
 Answer RunBench(Session& session, Arguments& arguments) {
@@ -103,6 +119,8 @@ Answer Run(Session& session, Arguments arguments) {
         return RunWalk(session, arguments);
     if (command == "play")
         return RunPlay(session, arguments);
+    if (command == "match")
+        return RunMatch(session, arguments);
     if (command == "bench")
         return RunBench(session, arguments);
     if (command == "observe")

@@ -114,6 +114,30 @@ bool MoveOn(Session& session) {
     return TapAny(session, kWaysOn);
 }
 
+/// Plays on from wherever the game is, through every screen, bubble and ad, until `isDone` is told how many matches
+/// have ended and agrees. It is asked before anything on the screen is touched.
+std::vector<MatchResult> PlayUntil(Session& session, EMode mode, EStyle style,
+                                   const std::function<bool(std::size_t played)>& isDone) {
+    const World world(session);
+    const Scorer scorer(session);
+    CarefulPlayer player(session);
+    while (true) {
+        if (scorer.FramesInState() > (IsMatch(world.State()) ? kLongestState : Session::kPatience))
+            throw Error("The game is stuck in {}, showing {}", EnumName(world.State()), session.ScreenName());
+        if (isDone(scorer.Results().size()))
+            return scorer.Results();
+        if (MoveOn(session))
+            continue;
+        if (world.State() == EGameState::Menu && session.CanTap("MenuView.playButton"))
+            session.Tap("MenuView.playButton");
+        if (mode == EMode::Seek)
+            TapAny(session, std::array{"WaitingForChooseUIView.playAsAHunterButton"});
+
+        for (int frame = 0; frame < kFramesBetweenLooks; ++frame)
+            style == EStyle::Careful&& IsMatch(world.State()) ? player.Step() : session.Up();
+    }
+}
+
 BenchResult::Spread SpreadOf(std::vector<double> times) {
     std::ranges::sort(times);
     return times.empty() ? BenchResult::Spread{}
@@ -123,25 +147,19 @@ BenchResult::Spread SpreadOf(std::vector<double> times) {
 } // namespace
 
 std::vector<MatchResult> Play(Session& session, int matches, EMode mode, EStyle style) {
-    const World world(session);
-    const Scorer scorer(session);
-    CarefulPlayer player(session);
-    while (true) {
-        if (scorer.FramesInState() > (IsMatch(world.State()) ? kLongestState : Session::kPatience))
-            throw Error("The game is stuck in {}, showing {}", EnumName(world.State()), session.ScreenName());
-        if (MoveOn(session))
-            continue;
-        if (world.State() == EGameState::Menu && session.CanTap("MenuView.playButton")) {
-            if (std::ssize(scorer.Results()) >= matches)
-                return scorer.Results();
-            session.Tap("MenuView.playButton");
-        }
-        if (mode == EMode::Seek)
-            TapAny(session, std::array{"WaitingForChooseUIView.playAsAHunterButton"});
+    return PlayUntil(session, mode, style, [&](std::size_t played) {
+        return std::cmp_greater_equal(played, matches) && World(session).State() == EGameState::Menu &&
+               session.CanTap("MenuView.playButton");
+    });
+}
 
-        for (int frame = 0; frame < kFramesBetweenLooks; ++frame)
-            style == EStyle::Careful&& IsMatch(world.State()) ? player.Step() : session.Up();
-    }
+MatchResult PlayMatch(Session& session, EMode mode, EStyle style) {
+    return PlayUntil(session, mode, style,
+                     [&](std::size_t played) {
+                         const std::string screen = session.ScreenName();
+                         return played > 0 && (screen == "WinUIView" || screen == "ScreenshotUIView");
+                     })
+        .front();
 }
 
 BenchResult Bench(Session& session, int frames) {

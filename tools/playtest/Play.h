@@ -22,6 +22,9 @@ struct MatchResult {
 /// A match under way counts. One is played in hide mode when the game does not offer the other.
 /// Throws if the game stops making progress.
 std::vector<MatchResult> Play(Session& session, int matches, EMode mode, EStyle style);
+/// Plays one match as Play does, from the menu, and stops on the first screen after its outcome: the win screen, or
+/// the screenshot screen after a capture. Nothing on that screen has been touched.
+MatchResult PlayMatch(Session& session, EMode mode, EStyle style);
 
 /// The cost of the frames of a stretch of careful play.
 struct BenchResult {

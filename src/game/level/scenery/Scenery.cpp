@@ -43,6 +43,16 @@ void Scenery::Awake() {
         if (const auto footprint = FootprintOf(placement))
             AddBox(placement.piece, "Furniture", solids.emplace_back(*footprint), 0, kSolidHeight);
 
+    // The zones that the segment lists itself, such as the floor seen behind the character in the menu, are already
+    // zones; they keep the strewn plants off as well.
+    std::vector<Footprint> listed;
+    for (const Ref<BoxCollider>& zone : level.nonSpawnableZones) {
+        const SceneObject& box = zone->Owner();
+        listed.push_back({{OnPlan(Owner().InverseTransformPoint(box.TransformPoint(zone->Center()))),
+                           EulerAngles(glm::inverse(Owner().Rotation()) * box.Rotation()).y},
+                          OnPlan(zone->Size() * box.LocalScale())});
+    }
+
     std::vector<Footprint> taken = Owner().RequireComponent<Landmarks>().Clearings();
     taken.insert(taken.end(), solids.begin(), solids.end());
     for (const Vector2& doorway : _plan.doorways)
@@ -51,6 +61,7 @@ void Scenery::Awake() {
         level.nonSpawnableZones.emplace_back(AddBox("NoDisguise", "NoDisguise", footprint, 0, kSolidHeight))
             ->SetTrigger(true);
 
+    taken.insert(taken.end(), listed.begin(), listed.end());
     if (Use<Graphics>().HasDevice())
         Dress(Owner().AddChild("Looks"), _plan, walls, solids, std::move(taken));
 }
