@@ -29,7 +29,8 @@ void Require(bool holds, std::string_view key, std::string_view expected);
 /// A value in a JSON file that knows where it is, so that every mistake is reported with its place.
 class DataNode {
 public:
-    /// Throws a DataError for text that is not JSON. `//` comments are allowed.
+    /// Throws a DataError for text that is not JSON, or that nests a value more than 100 lists or objects deep.
+    /// `//` comments are allowed. It takes time in proportion to the text's length, whatever its shape.
     static DataNode Parse(std::string_view text, std::string file);
 
     bool IsNull() const;
