@@ -168,6 +168,35 @@ TEST_F(SavesTest, AnyFileWithinTheLimitsLoadsWhateverItsShape) {
     }
 }
 
+template <class T>
+struct Holder {
+    T value{};
+    void Persist(auto& field) { field("value", value); }
+};
+
+/// Both ends of the type's range read back, and the numbers just past them are refused.
+template <class T>
+void ExpectWholeRangeAndNoMore(std::string_view belowLeast, std::string_view aboveMost) {
+    SCOPED_TRACE(TypeId::Of<T>().Name());
+    for (const T value : {std::numeric_limits<T>::min(), std::numeric_limits<T>::max()})
+        EXPECT_EQ(Json::Deserialize<Holder<T>>(Json::Serialize(Holder<T>{value})).value, value);
+    for (const std::string_view past : {belowLeast, aboveMost})
+        EXPECT_THAT(ErrorOf([&] { Json::Deserialize<Holder<T>>(fmt::format(R"({{"value":{}}})", past)); }),
+                    HasSubstr("expected a whole number"))
+            << past;
+}
+
+TEST_F(SavesTest, IntegersOfEveryWidthKeepTheirWholeRangeAndNoMore) {
+    ExpectWholeRangeAndNoMore<std::int8_t>("-129", "128");
+    ExpectWholeRangeAndNoMore<std::uint8_t>("-1", "256");
+    ExpectWholeRangeAndNoMore<std::int16_t>("-32769", "32768");
+    ExpectWholeRangeAndNoMore<std::uint16_t>("-1", "65536");
+    ExpectWholeRangeAndNoMore<std::int32_t>("-2147483649", "2147483648");
+    ExpectWholeRangeAndNoMore<std::uint32_t>("-1", "4294967296");
+    ExpectWholeRangeAndNoMore<std::int64_t>("-9223372036854775809", "9223372036854775808");
+    ExpectWholeRangeAndNoMore<std::uint64_t>("-1", "18446744073709551616");
+}
+
 TEST_F(SavesTest, AnUnreadableFileIsNeverOverwritten) {
     folder.Write("Purse", Stored(900));
     disk.failing = "read";

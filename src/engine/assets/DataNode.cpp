@@ -151,6 +151,14 @@ std::int64_t DataNode::AsInteger(std::int64_t min, std::int64_t max) const {
     return _json->get<std::int64_t>();
 }
 
+std::uint64_t DataNode::AsUnsigned(std::uint64_t max) const {
+    const bool fits = _json->is_number_unsigned() ? _json->get<std::uint64_t>() <= max
+                                                  : _json->is_number_integer() && _json->get<std::int64_t>() >= 0;
+    if (!fits)
+        Expected(fmt::format("a whole number from 0 to {}", max));
+    return _json->get<std::uint64_t>();
+}
+
 const std::string& DataNode::AsString() const {
     if (!IsString())
         Expected("a string");

@@ -43,6 +43,8 @@ public:
     bool AsBool() const;
     float AsFloat() const;
     std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
+    /// From 0 to `max`, for numbers too large for AsInteger.
+    std::uint64_t AsUnsigned(std::uint64_t max) const;
     const std::string& AsString() const;
     /// The index of the name that the value is.
     std::size_t AsOneOf(std::span<const std::string_view> names) const;
