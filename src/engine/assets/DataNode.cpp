@@ -204,7 +204,7 @@ std::vector<DataNode> DataNode::Items() const {
         const auto name = item.find("name");
         const bool named = name != item.end() && name->is_string();
         const std::string label = named ? name->get<std::string>() : std::to_string(items.size());
-        items.push_back(Child(item, fmt::format("{}[{}]", _place, label), {}));
+        items.push_back(Child(item, fmt::format("[{}]", label), {}));
     }
     return items;
 }
@@ -214,7 +214,7 @@ std::vector<DataNode> DataNode::Members() const {
         Expected("an object");
     std::vector<DataNode> members;
     for (const auto& [key, value] : _json->get_ref<const engine::Json::object_t&>())
-        members.push_back(Child(value, _place.empty() ? key : _place + "." + key, key));
+        members.push_back(Child(value, MemberStep(key), key));
     return members;
 }
 
@@ -223,7 +223,7 @@ std::optional<DataNode> DataNode::Find(std::string_view key) const {
         Expected("an object");
     for (const auto& [name, value] : _json->get_ref<const engine::Json::object_t&>())
         if (name == key)
-            return Child(value, _place.empty() ? name : _place + "." + name, name);
+            return Child(value, MemberStep(name), name);
     return std::nullopt;
 }
 
@@ -263,25 +263,37 @@ DataNode DataNode::KeyAsValue() const {
 }
 
 void DataNode::Fail(std::string_view problem) const {
-    throw DataError("{}: {}{}{}", _document->file, _place, _place.empty() ? "" : ": ", problem);
+    const std::string place = Place();
+    throw DataError("{}: {}{}{}", _document->file, place, place.empty() ? "" : ": ", problem);
 }
 
 void DataNode::Blame(const std::function<void()>& action) const {
     try {
         action();
     } catch (const std::exception& error) {
-        if (std::string_view(error.what()).starts_with(_document->file + ": " + _place))
+        if (std::string_view(error.what()).starts_with(_document->file + ": " + Place()))
             throw;
         Fail(error.what());
     }
 }
 
-DataNode DataNode::Child(const engine::Json& json, std::string place, std::string_view key) const {
+DataNode DataNode::Child(const engine::Json& json, std::string step, std::string_view key) const {
     DataNode child = *this;
     child._json = &json;
-    child._place = std::move(place);
+    child._place = std::make_shared<const Step>(Step{_place, std::move(step)});
     child._key = key;
     return child;
+}
+
+std::string DataNode::MemberStep(std::string_view key) const {
+    return _place ? fmt::format(".{}", key) : std::string(key);
+}
+
+std::string DataNode::Place() const {
+    std::vector<std::string_view> steps;
+    for (const Step* step = _place.get(); step; step = step->parent.get())
+        steps.push_back(step->text);
+    return fmt::format("{}", fmt::join(steps.rbegin(), steps.rend(), ""));
 }
 
 void DataNode::Expected(std::string_view what) const {

@@ -75,13 +75,21 @@ public:
 
 private:
     struct Document;
+    /// One step of the way from the top of the file, kept apart so that a child costs the same however deep it is.
+    struct Step {
+        std::shared_ptr<const Step> parent;
+        std::string text; ///< Such as "key", ".key" or "[name]".
+    };
     DataNode() = default;
-    DataNode Child(const nlohmann::ordered_json& json, std::string place, std::string_view key) const;
+    DataNode Child(const nlohmann::ordered_json& json, std::string step, std::string_view key) const;
+    std::string MemberStep(std::string_view key) const;
+    /// Such as "children[Door].Collider.size", or "" at the top.
+    std::string Place() const;
     [[noreturn]] void Expected(std::string_view what) const;
 
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _json = nullptr;
-    std::string _place;
+    std::shared_ptr<const Step> _place; // Null at the top.
     std::string_view _key;
     SceneObject* _root = nullptr;
     SceneObject* _owner = nullptr;
