@@ -31,18 +31,34 @@ EngineOptions LaunchOptions::ForEngine() const {
     return options;
 }
 
-void Launch(const LaunchOptions& options) {
+void OpenDataFolder(const LaunchOptions& options) {
     platform::Device& device = Use<platform::Device>();
     device.folders =
         options.dataFolder.empty() ? platform::Folders::OfUser() : platform::Folders::Inside(options.dataFolder);
     device.opensOutsidePrograms = options.opensOutsidePrograms;
+    if (!options.scene.empty())
+        return; // A scene started alone writes nothing, so it may share the folder.
 
-    if (!options.scene.empty()) {
-        LaunchAlone(options.scene);
-        return;
+    auto lock = std::make_unique<platform::FolderLock>();
+    if (!lock->TryHold(device.folders.data)) {
+        const std::string problem = fmt::format(
+            "Fen Lowe is already running with the data folder {}. Only one copy can play there at a time, so this one "
+            "closes without touching it",
+            device.folders.data.string());
+        LogError("{}", problem);
+        throw Error("{}", problem);
     }
+    device.dataLock = std::move(lock);
     Engine::Current().GetLogger().AddFile(device.folders.data / "game.log");
-    Use<Scenes>().Load("scenes/bootstrap");
+}
+
+void Launch(const LaunchOptions& options) {
+    if (Use<platform::Device>().folders.data.empty())
+        throw Error("The data folder must be opened before the game");
+    if (options.scene.empty())
+        Use<Scenes>().Load("scenes/bootstrap");
+    else
+        LaunchAlone(options.scene);
 }
 
 } // namespace app

@@ -14,6 +14,7 @@ using namespace engine;
 
 int Play(const app::LaunchOptions& options) {
     Engine engine(options.ForEngine());
+    app::OpenDataFolder(options);
     Display display(EDisplay::Window, options.size, "Fen Lowe");
     display.SetIcon(LoadAsset<Texture>("sprites/window_icon.png")->Pixels());
     Use<Audio>().SetDevice(OpenSpeakers());

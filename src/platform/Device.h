@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "platform/files/FolderLock.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace platform {
 
@@ -23,6 +25,8 @@ struct Device final : engine::System {
     Folders folders;
     /// Off in tests and tools, which must never start a browser or a file manager.
     bool opensOutsidePrograms = false;
+    /// Held on the data folder for as long as the engine runs.
+    std::unique_ptr<IFolderLock> dataLock;
 };
 
 } // namespace platform

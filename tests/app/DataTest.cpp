@@ -87,6 +87,27 @@ TEST_F(DataTest, DamagedTreesLoadOrAreRefusedByName) {
     }
 }
 
+TEST_F(DataTest, AWideTreeUnderALongNameLoadsAndStillNamesItsPlaces) {
+    // Each child's place in the file is only spelt out for an error, or this would take memory for every child
+    // times the length of the name.
+    constexpr int kChildren = 16'000;
+    const std::string name(50'000, 'x');
+    const auto tree = [&](std::string_view last) {
+        std::string children = "{}";
+        for (int child = 1; child < kChildren - 1; ++child)
+            children += ",{}";
+        return fmt::format(R"({{"children": [{{"name": "{}", "children": [{}, {}]}}]}})", name, children, last);
+    };
+    WriteAsset("wide.json", tree("{}"));
+    const auto wide = LoadTemplate("wide");
+    EXPECT_EQ(wide->Children().at(0)->Children().size(), std::size_t{kChildren});
+    wide->Destroy();
+
+    WriteAsset("wider.json", tree(R"({"Prob": {}})"));
+    EXPECT_EQ(tests::ErrorOf([] { LoadTemplate("wider"); }),
+              fmt::format("wider.json: children[{}].children[{}].Prob: unknown component or key", name, kChildren - 1));
+}
+
 TEST_F(DataTest, TheMenuIsReachedWhateverTheSavesHold) {
     LaunchToMenu();
     Quit();

@@ -1,7 +1,14 @@
 #include "engine/scene/Scenes.h"
 #include "framework/loading/LoadingScreenView.h"
 #include "framework/navigation/UiScreenService.h"
+#include "platform/files/FolderLock.h"
 #include "support/GameTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 namespace {
 
@@ -26,6 +33,54 @@ TEST_F(StartUpTest, TheOverlayComesDownOnlyOnceTheMenuIsUpBehindIt) {
                             "Started loading AppStateLevelConfiguration", "App state -> AppStateMenu",
                             "Finished loading AppStateLevelConfiguration", "Finished loading BootstrapEntryPoint"));
     game->Until("the overlay to go", [&] { return !bar.IsActiveInHierarchy(); }, 30);
+}
+
+/// Every file in the folder, with its size, time and contents.
+std::string Snapshot(const std::filesystem::path& folder) {
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        all += fmt::format("{} {}\n", entry.path().string(), entry.last_write_time().time_since_epoch().count());
+        if (entry.is_regular_file())
+            all += (std::stringstream() << std::ifstream(entry.path()).rdbuf()).str() + '\n';
+    }
+    return all;
+}
+
+TEST_F(StartUpTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
+    LaunchToMenu();
+    Quit();
+    const std::string before = Snapshot(data.Path());
+    {
+        platform::FolderLock otherCopy;
+        ASSERT_TRUE(otherCopy.TryHold(data.Path()));
+        const std::string problem = "Fen Lowe is already running with the data folder " + data.Path().string();
+        EXPECT_THAT(tests::ErrorOf([&] { Launch(); }), StartsWith(problem));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(problem)));
+        EXPECT_EQ(Snapshot(data.Path()), before);
+    }
+    LaunchToMenu();
+    EXPECT_FALSE(platform::FolderLock().TryHold(data.Path())) << "The running game holds its folder";
+}
+
+TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {
+    std::array<int, 2> held{};
+    ASSERT_EQ(pipe(held.data()), 0);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        platform::FolderLock lock;
+        lock.TryHold(data.Path());
+        close(held[1]);
+        pause();
+    }
+    close(held[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(held[0], &nothing, 1), 0);
+    close(held[0]);
+    EXPECT_FALSE(platform::FolderLock().TryHold(data.Path()));
+
+    kill(copy, SIGKILL);
+    waitpid(copy, nullptr, 0);
+    LaunchToMenu();
 }
 
 } // namespace

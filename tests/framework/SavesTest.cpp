@@ -4,6 +4,8 @@
 #include "platform/preferences/Preferences.h"
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace framework;
@@ -17,7 +19,9 @@ public:
     std::string failing;
     int writes = 0;
 
-    std::string Read(const Path& path) override { return Trip("read"), FileSystem::Read(path); }
+    std::optional<std::string> Read(const Path& path, std::size_t largest) override {
+        return Trip("read"), FileSystem::Read(path, largest);
+    }
     void CreateFolders(const Path& folder) override { Trip("folders"), FileSystem::CreateFolders(folder); }
     void Sync(const Path& path) override { Trip("sync"), FileSystem::Sync(path); }
     void Rename(const Path& from, const Path& to) override { Trip("rename"), FileSystem::Rename(from, to); }
@@ -103,17 +107,94 @@ TEST_F(SavesTest, SaveSurvivesAFailureOfEachOperationAndIsRetriedQuietly) {
     }
 }
 
+/// Text of that many bytes that holds a whole purse, padded under a key that is no field.
+std::string PurseOfSize(std::size_t bytes, std::string_view padding = R"({"coins":7,"more":")") {
+    std::string text(padding);
+    text.resize(bytes - 2, 'x');
+    return text + "\"}";
+}
+
+/// A purse whose key that is no field holds that many lists, one inside the next.
+std::string PurseNesting(int lists) {
+    return R"({"coins":7,"more":)" + std::string(lists, '[') + std::string(lists, ']') + "}";
+}
+
 TEST_F(SavesTest, ACorruptFileIsDeletedButAMissingKeyTakesItsDefault) {
-    for (const char* corrupt : {"", "nonsense", "[]", R"({"coins":-1})", R"({"coins":4294967296})", R"({"coins":1.5})",
-                                R"({"coins":1,"gems":[40000]})", R"({"gems":7})"}) {
+    const std::string corrupts[] = {"",
+                                    "nonsense",
+                                    "[]",
+                                    R"({"coins":-1})",
+                                    R"({"coins":4294967296})",
+                                    R"({"coins":1.5})",
+                                    R"({"coins":1,"gems":[40000]})",
+                                    R"({"gems":7})",
+                                    PurseOfSize(FileUtils::kLargestFile + 1),
+                                    PurseNesting(101)};
+    for (const std::string& corrupt : corrupts) {
         folder.Write("Purse", corrupt);
-        EXPECT_EQ(dao.Load({}).coins, 5u) << corrupt;
+        EXPECT_EQ(dao.Load({}).coins, 5u) << corrupt.substr(0, 40);
         EXPECT_FALSE(dao.Exists());
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[PurseDao] ")));
     }
     folder.Write("Purse", R"({"gems":[1,-2],"later":true})");
     EXPECT_EQ(Json::Serialize(dao.Load({})), R"({"coins":5,"gems":[1,-2]})");
     EXPECT_THAT(Json::Deserialize<std::vector<int>>("[3,4]"), ElementsAre(3, 4));
+}
+
+/// That many items, apart by commas: `item(index)` each.
+std::string Repeated(int count, const std::function<std::string(int)>& item) {
+    std::string items;
+    for (int index = 0; index < count; ++index)
+        items += (index == 0 ? "" : ",") + item(index);
+    return items;
+}
+
+TEST_F(SavesTest, AnyFileWithinTheLimitsLoadsWhateverItsShape) {
+    const auto empty = [](std::string_view text) { return [text](int) { return std::string(text); }; };
+    const std::string sounds[] = {
+        PurseOfSize(FileUtils::kLargestFile),
+        PurseNesting(100),
+        // Shallow but long lists and objects, which must take no longer to read than their length.
+        R"({"more":[[[)" + Repeated(300'000, empty("{}")) + R"(]]],"coins":7})",
+        R"({"more":[)" + Repeated(300'000, empty("[]")) + R"(],"coins":7})",
+        R"({"more":{)" + Repeated(60'000, [](int key) { return fmt::format(R"("{}":{{}})", key); }) + R"(},"coins":7})",
+        // A key that comes twice counts once, with its last value.
+        R"({"coins":1,"gems":[],"coins":7})",
+    };
+    for (const std::string& sound : sounds) {
+        ASSERT_LE(sound.size(), FileUtils::kLargestFile);
+        folder.Write("Purse", sound);
+        EXPECT_EQ(dao.Load({}).coins, 7u) << sound.substr(0, 40);
+    }
+}
+
+template <class T>
+struct Holder {
+    T value{};
+    void Persist(auto& field) { field("value", value); }
+};
+
+/// Both ends of the type's range read back, and the numbers just past them are refused.
+template <class T>
+void ExpectWholeRangeAndNoMore(std::string_view belowLeast, std::string_view aboveMost) {
+    SCOPED_TRACE(TypeId::Of<T>().Name());
+    for (const T value : {std::numeric_limits<T>::min(), std::numeric_limits<T>::max()})
+        EXPECT_EQ(Json::Deserialize<Holder<T>>(Json::Serialize(Holder<T>{value})).value, value);
+    for (const std::string_view past : {belowLeast, aboveMost})
+        EXPECT_THAT(ErrorOf([&] { Json::Deserialize<Holder<T>>(fmt::format(R"({{"value":{}}})", past)); }),
+                    HasSubstr("expected a whole number"))
+            << past;
+}
+
+TEST_F(SavesTest, IntegersOfEveryWidthKeepTheirWholeRangeAndNoMore) {
+    ExpectWholeRangeAndNoMore<std::int8_t>("-129", "128");
+    ExpectWholeRangeAndNoMore<std::uint8_t>("-1", "256");
+    ExpectWholeRangeAndNoMore<std::int16_t>("-32769", "32768");
+    ExpectWholeRangeAndNoMore<std::uint16_t>("-1", "65536");
+    ExpectWholeRangeAndNoMore<std::int32_t>("-2147483649", "2147483648");
+    ExpectWholeRangeAndNoMore<std::uint32_t>("-1", "4294967296");
+    ExpectWholeRangeAndNoMore<std::int64_t>("-9223372036854775809", "9223372036854775808");
+    ExpectWholeRangeAndNoMore<std::uint64_t>("-1", "18446744073709551616");
 }
 
 TEST_F(SavesTest, AnUnreadableFileIsNeverOverwritten) {
@@ -125,6 +206,37 @@ TEST_F(SavesTest, AnUnreadableFileIsNeverOverwritten) {
     Step(3);
     EXPECT_EQ(folder.Read("Purse"), Stored(900));
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(SavesTest, WhatIsNotAPlainFileIsReadAsNothingAndLeftAsItIs) {
+    const std::pair<const char*, std::function<void(const Path&)>> kinds[] = {
+        {"a pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const Path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const Path& path) { std::filesystem::create_directory(path); }},
+    };
+    SaveService saves(files);
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        for (const char* file : {"Purse", "Common", "Preferences"}) {
+            std::filesystem::remove_all(folder.Path() / file);
+            make(folder.Path() / file);
+        }
+        const auto type = std::filesystem::symlink_status(folder.Path() / "Purse").type();
+
+        PurseDao fresh(files);
+        Purse purse(fresh, crashChecker);
+        EXPECT_EQ(purse.vo.coins, 5u);
+        purse.Set(6);
+        Step(3);
+        EXPECT_FALSE(saves.TryLoad<PurseVo>("Common"));
+        platform::Preferences preferences(disk, platform::Folders::Inside(folder.Path()));
+        EXPECT_EQ(preferences.GetInt("user_age"), std::nullopt);
+        preferences.SetInt("user_age", 30);
+
+        for (const char* file : {"Purse", "Preferences"})
+            EXPECT_EQ(std::filesystem::symlink_status(folder.Path() / file).type(), type) << file;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a plain file"), HasSubstr("not a plain file")));
+    }
 }
 
 TEST_F(SavesTest, TheCrashCheckerLatchesOnExceptionsAlone) {

@@ -113,14 +113,15 @@ TEST_F(ProgressTest, WinsBankKeysAndAdvanceLevelsAcrossRestarts) {
 }
 
 TEST_F(ProgressTest, ImpossibleSavesStillReachTheMenu) {
-    data.Write("Profile", R"({"currentLevel":-3,"countVictoriesOnLevel":-1,"prevDogType":3})");
+    data.Write("Profile", R"({"currentLevel":-3,"countVictoriesOnLevel":-1,"prevDogType":3,"keysCount":-4})");
     data.Write("Characters", R"({"CharactersDatas":[{"Type":77,"OpeningStep":5}],"CurrentCharacterID":-9})");
     data.Write("Customization",
                R"({"currentCostumeDataOrvik":{"ID":500},"nextCostumeID":500,"currentDonutCostumeType":9})");
     LaunchToMenu();
     EXPECT_THAT(
         data.Read("Profile"),
-        HasSubstr(R"("currentLevel":0,"countVictoriesOnLevel":0,"currentLevelWithSegments":0,"prevDogType":3)"));
+        HasSubstr(
+            R"("currentLevel":0,"countVictoriesOnLevel":0,"currentLevelWithSegments":0,"prevDogType":3,"keysCount":0)"));
     EXPECT_EQ(Worn(), Costumes().front());
     game->Tap("MenuView.playButton");
     game->Step(60);
@@ -158,6 +159,22 @@ TEST_F(ProgressTest, CostumesAreReconciledEvenWhenTheirNumberIsRight) {
     EXPECT_EQ(Costumes().back().id, 1);
     EXPECT_EQ(Costumes()[1].id, 2);
     EXPECT_EQ(Costumes()[1].currentOpeningNonRewardedStep, 1);
+}
+
+TEST_F(ProgressTest, ACostumeListedTwiceCountsOnceWithItsFirstRecord) {
+    LaunchToMenu();
+    const std::size_t count = Costumes().size();
+    Quit();
+    const std::string bought = R"({"PlayerType":0,"ID":1,"IsBought":true,"CurrentOpeningNonRewardedStep":9,)"
+                               R"("MaxOpeningSteps":1,"HatObject":""})";
+    data.Write("Customization", std::regex_replace(data.Read("Customization"), std::regex(R"(\],"nextCostumeID")"),
+                                                   "," + bought + "," + bought + R"(],"nextCostumeID")"));
+
+    LaunchToMenu();
+    ASSERT_EQ(Costumes().size(), count);
+    EXPECT_EQ(std::ranges::count(Costumes(), 1, &CostumeData::id), 1);
+    EXPECT_EQ(Costumes()[1].id, 1);
+    EXPECT_FALSE(Costumes()[1].isBought);
 }
 
 TEST_F(ProgressTest, ACostumeIsPaidForOnceAndStaysOn) {

@@ -29,6 +29,7 @@ const Widget* Obstruction(const NamedWidget& target) {
 Session::Session(const LaunchOptions& options, bool render) {
     const auto keep = [this](const LogMessage& message) { _log.push_back(message.text); };
     Engine::Current().GetLogger().OnMessage().Subscribe(keep).AddTo(_listening);
+    OpenDataFolder(options);
     if (render)
         _display.emplace(EDisplay::Offscreen, options.size);
     else

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <unordered_map>
 
 namespace engine {
 
@@ -16,20 +17,93 @@ struct DataNode::Document {
     engine::Json json;
 };
 
+namespace {
+
+/// Builds a tree from the parser's events in one pass over the text, whatever its size or shape. A key that comes
+/// twice keeps its first place and its last value.
+class TreeBuilder {
+public:
+    using number_integer_t = engine::Json::number_integer_t;
+    using number_unsigned_t = engine::Json::number_unsigned_t;
+    using number_float_t = engine::Json::number_float_t;
+    using string_t = engine::Json::string_t;
+    using binary_t = engine::Json::binary_t;
+
+    engine::Json Take() { return std::move(_root); }
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(number_integer_t value) { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) { return Put(value); }
+    bool string(string_t& value) { return Put(std::move(value)); }
+    bool binary(binary_t& value) { return Put(std::move(value)); }
+    bool start_object(std::size_t) { return Open(engine::Json::object()); }
+    bool start_array(std::size_t) { return Open(engine::Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(string_t& key) {
+        Container& object = _open.back();
+        auto& members = object.json->get_ref<engine::Json::object_t&>();
+        const auto [found, isNew] = object.keys.try_emplace(key, members.size());
+        if (isNew)
+            members.emplace_back(std::move(key), nullptr);
+        _member = &std::next(members.begin(), static_cast<std::ptrdiff_t>(found->second))->second;
+        return true;
+    }
+
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw Error("{}", error.what());
+    }
+
+private:
+    // Loading recurses as deep as the data does. The top value is at depth 0.
+    static constexpr std::size_t kDeepest = 100;
+
+    struct Container {
+        engine::Json* json;
+        std::unordered_map<std::string, std::size_t> keys; // Of an object: where each member is.
+    };
+
+    bool Put(engine::Json value) { return Place(std::move(value)), true; }
+
+    engine::Json& Place(engine::Json value) {
+        if (_open.size() > kDeepest)
+            throw Error("nested too deeply");
+        if (_open.empty())
+            return _root = std::move(value);
+        engine::Json& parent = *_open.back().json;
+        if (parent.is_array())
+            return parent.emplace_back(std::move(value));
+        return *_member = std::move(value);
+    }
+
+    bool Open(engine::Json container) {
+        _open.push_back({&Place(std::move(container)), {}});
+        return true;
+    }
+
+    bool Close() { return _open.pop_back(), true; }
+
+    engine::Json _root;
+    std::vector<Container> _open; // Each one's pointer stays good, as nothing is added to its parent while it is open.
+    engine::Json* _member = nullptr;
+};
+
+} // namespace
+
 void Require(bool holds, std::string_view key, std::string_view expected) {
     if (!holds)
         throw Error("{}: expected {}", key, expected);
 }
 
 DataNode DataNode::Parse(std::string_view text, std::string file) {
-    // Loading recurses as deep as the data does.
-    constexpr int kDeepest = 100;
-    const auto limitDepth = [](int depth, engine::Json::parse_event_t, const engine::Json&) {
-        return depth <= kDeepest ? true : throw Error("nested too deeply");
-    };
     DataNode node;
     try {
-        node._document = std::make_shared<Document>(Document{file, engine::Json::parse(text, limitDepth, true, true)});
+        TreeBuilder builder;
+        engine::Json::sax_parse(text, &builder, engine::Json::input_format_t::json, true, true);
+        node._document = std::make_shared<Document>(Document{file, builder.Take()});
     } catch (const std::exception& error) {
         throw DataError("{}: {}", file, error.what());
     }
@@ -77,6 +151,14 @@ std::int64_t DataNode::AsInteger(std::int64_t min, std::int64_t max) const {
     return _json->get<std::int64_t>();
 }
 
+std::uint64_t DataNode::AsUnsigned(std::uint64_t max) const {
+    const bool fits = _json->is_number_unsigned() ? _json->get<std::uint64_t>() <= max
+                                                  : _json->is_number_integer() && _json->get<std::int64_t>() >= 0;
+    if (!fits)
+        Expected(fmt::format("a whole number from 0 to {}", max));
+    return _json->get<std::uint64_t>();
+}
+
 const std::string& DataNode::AsString() const {
     if (!IsString())
         Expected("a string");
@@ -122,7 +204,7 @@ std::vector<DataNode> DataNode::Items() const {
         const auto name = item.find("name");
         const bool named = name != item.end() && name->is_string();
         const std::string label = named ? name->get<std::string>() : std::to_string(items.size());
-        items.push_back(Child(item, fmt::format("{}[{}]", _place, label), {}));
+        items.push_back(Child(item, fmt::format("[{}]", label), {}));
     }
     return items;
 }
@@ -132,7 +214,7 @@ std::vector<DataNode> DataNode::Members() const {
         Expected("an object");
     std::vector<DataNode> members;
     for (const auto& [key, value] : _json->get_ref<const engine::Json::object_t&>())
-        members.push_back(Child(value, _place.empty() ? key : _place + "." + key, key));
+        members.push_back(Child(value, MemberStep(key), key));
     return members;
 }
 
@@ -141,7 +223,7 @@ std::optional<DataNode> DataNode::Find(std::string_view key) const {
         Expected("an object");
     for (const auto& [name, value] : _json->get_ref<const engine::Json::object_t&>())
         if (name == key)
-            return Child(value, _place.empty() ? name : _place + "." + name, name);
+            return Child(value, MemberStep(name), name);
     return std::nullopt;
 }
 
@@ -181,25 +263,37 @@ DataNode DataNode::KeyAsValue() const {
 }
 
 void DataNode::Fail(std::string_view problem) const {
-    throw DataError("{}: {}{}{}", _document->file, _place, _place.empty() ? "" : ": ", problem);
+    const std::string place = Place();
+    throw DataError("{}: {}{}{}", _document->file, place, place.empty() ? "" : ": ", problem);
 }
 
 void DataNode::Blame(const std::function<void()>& action) const {
     try {
         action();
     } catch (const std::exception& error) {
-        if (std::string_view(error.what()).starts_with(_document->file + ": " + _place))
+        if (std::string_view(error.what()).starts_with(_document->file + ": " + Place()))
             throw;
         Fail(error.what());
     }
 }
 
-DataNode DataNode::Child(const engine::Json& json, std::string place, std::string_view key) const {
+DataNode DataNode::Child(const engine::Json& json, std::string step, std::string_view key) const {
     DataNode child = *this;
     child._json = &json;
-    child._place = std::move(place);
+    child._place = std::make_shared<const Step>(Step{_place, std::move(step)});
     child._key = key;
     return child;
+}
+
+std::string DataNode::MemberStep(std::string_view key) const {
+    return _place ? fmt::format(".{}", key) : std::string(key);
+}
+
+std::string DataNode::Place() const {
+    std::vector<std::string_view> steps;
+    for (const Step* step = _place.get(); step; step = step->parent.get())
+        steps.push_back(step->text);
+    return fmt::format("{}", fmt::join(steps.rbegin(), steps.rend(), ""));
 }
 
 void DataNode::Expected(std::string_view what) const {

@@ -29,7 +29,8 @@ void Require(bool holds, std::string_view key, std::string_view expected);
 /// A value in a JSON file that knows where it is, so that every mistake is reported with its place.
 class DataNode {
 public:
-    /// Throws a DataError for text that is not JSON. `//` comments are allowed.
+    /// Throws a DataError for text that is not JSON, or that nests a value more than 100 lists or objects deep.
+    /// `//` comments are allowed. It takes time in proportion to the text's length, whatever its shape.
     static DataNode Parse(std::string_view text, std::string file);
 
     bool IsNull() const;
@@ -42,6 +43,8 @@ public:
     bool AsBool() const;
     float AsFloat() const;
     std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
+    /// From 0 to `max`, for numbers too large for AsInteger.
+    std::uint64_t AsUnsigned(std::uint64_t max) const;
     const std::string& AsString() const;
     /// The index of the name that the value is.
     std::size_t AsOneOf(std::span<const std::string_view> names) const;
@@ -72,13 +75,21 @@ public:
 
 private:
     struct Document;
+    /// One step of the way from the top of the file, kept apart so that a child costs the same however deep it is.
+    struct Step {
+        std::shared_ptr<const Step> parent;
+        std::string text; ///< Such as "key", ".key" or "[name]".
+    };
     DataNode() = default;
-    DataNode Child(const nlohmann::ordered_json& json, std::string place, std::string_view key) const;
+    DataNode Child(const nlohmann::ordered_json& json, std::string step, std::string_view key) const;
+    std::string MemberStep(std::string_view key) const;
+    /// Such as "children[Door].Collider.size", or "" at the top.
+    std::string Place() const;
     [[noreturn]] void Expected(std::string_view what) const;
 
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _json = nullptr;
-    std::string _place;
+    std::shared_ptr<const Step> _place; // Null at the top.
     std::string_view _key;
     SceneObject* _root = nullptr;
     SceneObject* _owner = nullptr;

@@ -8,7 +8,7 @@ void RecordFile::Write(std::string_view text) const {
 }
 
 void RecordFile::Read(const std::function<void(std::string_view)>& parse) {
-    std::string text;
+    std::optional<std::string> text;
     try {
         if (!Exists())
             return;
@@ -19,7 +19,9 @@ void RecordFile::Read(const std::function<void(std::string_view)>& parse) {
         return;
     }
     try {
-        parse(text);
+        if (!text)
+            throw Error("More than {} bytes", FileUtils::kLargestFile);
+        parse(*text);
     } catch (const std::exception& error) {
         LogError("[{}] {} in {}", _owner.Name(), error.what(), _path.string());
         RunLogged([this] { Remove(); });

@@ -77,6 +77,8 @@ private:
             value = static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, bool>) {
             value = node.AsBool();
+        } else if constexpr (std::is_unsigned_v<T>) {
+            value = static_cast<T>(node.AsUnsigned(std::numeric_limits<T>::max()));
         } else if constexpr (std::is_integral_v<T>) {
             value = static_cast<T>(node.AsInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else if constexpr (std::is_same_v<T, std::string>) {

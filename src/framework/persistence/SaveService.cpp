@@ -15,4 +15,9 @@ void SaveService::SaveText(std::string_view text, std::string_view filename) {
         throw Error("{} is in no folder", filename);
 }
 
+std::string SaveService::LoadText(std::string_view filename) {
+    auto text = _files.ReadAllText(_files.PathOf(filename));
+    return text ? std::move(*text) : throw Error("{} is larger than any save", filename);
+}
+
 } // namespace framework

@@ -50,7 +50,7 @@ public:
 
 private:
     void SaveText(std::string_view text, std::string_view filename) override;
-    std::string LoadText(std::string_view filename) override { return _files.ReadAllText(_files.PathOf(filename)); }
+    std::string LoadText(std::string_view filename) override;
 
     const FileUtils& _files;
 };

@@ -5,6 +5,8 @@
 #include "game/saves/MoneyState.h"
 #include "game/settings/CustomizationDatabase.h"
 
+#include <set>
+
 namespace game {
 
 namespace {
@@ -38,7 +40,11 @@ CustomizationVo CustomizationStateDao::Load(CustomizationVo defaultValue) {
     CustomizationVo saved = LocalStorageDao::Load(defaultValue);
     std::vector<CostumeData>& costumes = saved.costumesDatasOrvik;
 
-    std::erase_if(costumes, [&](const CostumeData& costume) { return !WithID(catalogue, costume.id); });
+    // A costume listed twice keeps its first record, which is the one that lookups find.
+    std::set<std::int16_t> listed;
+    std::erase_if(costumes, [&](const CostumeData& costume) {
+        return !WithID(catalogue, costume.id) || !listed.insert(costume.id).second;
+    });
     for (const CostumeData& costume : catalogue)
         if (!WithID(costumes, costume.id))
             costumes.push_back(costume);

@@ -35,7 +35,7 @@ class CustomizationStateDao final : public LocalStorageDao<CustomizationStateDao
 public:
     using LocalStorageDao::LocalStorageDao;
 
-    /// Brings the saved costumes in line with the default's, which are the catalogue's.
+    /// Brings the saved costumes in line with the default's, which are the catalogue's: one record for each of them.
     CustomizationVo Load(CustomizationVo defaultValue) override;
 };
 

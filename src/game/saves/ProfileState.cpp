@@ -9,7 +9,7 @@ void ProfileState::Initialize() {
     _vo = _dao.Load({});
     _currentLevel.SetValue(std::max(_vo.currentLevel, 0));
     _countVictoriesOnLevel.SetValue(std::max(_vo.countVictoriesOnLevel, 0));
-    _keysCount.SetValue(_vo.keysCount);
+    _keysCount.SetValue(std::max(_vo.keysCount, 0));
     _currentLevelsCompletedWithSegments.SetValue(std::max(_vo.currentLevelWithSegments, 0));
     SetDirty();
 }

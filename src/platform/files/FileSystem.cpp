@@ -1,6 +1,9 @@
 #include "platform/files/FileSystem.h"
 
+#include "engine/core/Error.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -59,12 +62,24 @@ bool FileSystem::Exists(const fs::path& path) {
     return fs::exists(path);
 }
 
-std::string FileSystem::Read(const fs::path& path) {
-    const OpenFile file(path, O_RDONLY);
+std::optional<std::string> FileSystem::Read(const fs::path& path, std::size_t largest) {
+    // Opening a pipe for reading waits for a writer unless it does not block.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status{};
+    file.Call("examine", [&] { return fstat(file.Descriptor(), &status); });
+    if (!S_ISREG(status.st_mode))
+        throw engine::Error("Can't read {}, which is not a plain file", path.string());
+    if (std::cmp_greater(status.st_size, largest))
+        return std::nullopt;
+
+    // It may grow while it is read.
     std::string bytes;
     std::array<char, 4096> block{};
-    while (const auto count = file.Call("read", [&] { return read(file.Descriptor(), block.data(), block.size()); }))
+    while (const auto count = file.Call("read", [&] { return read(file.Descriptor(), block.data(), block.size()); })) {
         bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > largest)
+            return std::nullopt;
+    }
     return bytes;
 }
 

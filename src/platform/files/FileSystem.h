@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ public:
     virtual ~IFileSystem() = default;
 
     virtual bool Exists(const std::filesystem::path& path) = 0;
-    virtual std::string Read(const std::filesystem::path& path) = 0;
+    /// The whole file, or nothing if it holds more than `largest` bytes, which are never all read. A pipe, a device or
+    /// anything else that is not a plain file throws at once, as reading it could wait or run on for ever.
+    virtual std::optional<std::string> Read(const std::filesystem::path& path, std::size_t largest) = 0;
     virtual void CreateFolders(const std::filesystem::path& folder) = 0;
     /// Overwrites in place, so a failure can leave half a file: see Replace.
     virtual void Write(const std::filesystem::path& path, std::string_view bytes) = 0;
@@ -29,7 +32,7 @@ public:
 class FileSystem : public IFileSystem {
 public:
     bool Exists(const std::filesystem::path& path) override;
-    std::string Read(const std::filesystem::path& path) override;
+    std::optional<std::string> Read(const std::filesystem::path& path, std::size_t largest) override;
     void CreateFolders(const std::filesystem::path& folder) override;
     void Write(const std::filesystem::path& path, std::string_view bytes) override;
     void Sync(const std::filesystem::path& path) override;

@@ -13,9 +13,13 @@ Preferences::Preferences(IFileSystem& files, const Folders& folders)
     try {
         if (!_files.Exists(_path))
             return;
-        const auto stored = engine::DataNode::Parse(_files.Read(_path), _path.filename());
-        for (const engine::DataNode& member : stored.Members())
-            (*_values)[std::string(member.Key())] = member.Json();
+        const auto text = _files.Read(_path, kLargestFile);
+        if (!text)
+            throw engine::DataError("{} holds more than {} bytes", _path.filename().string(), kLargestFile);
+        const auto stored = engine::DataNode::Parse(*text, _path.filename());
+        if (!stored.IsObject())
+            stored.Fail("expected an object");
+        *_values = stored.Json();
     } catch (const engine::DataError& error) {
         engine::LogError("Starting with empty preferences. {}", error.what());
     } catch (const std::exception& error) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+/// Keeps a folder to one running copy of the game, so that two never write over each other's saves.
+class IFolderLock {
+public:
+    virtual ~IFolderLock() = default;
+    /// Holds the folder, making it if need be, until this is dropped. False, having written nothing, if another
+    /// process holds it. Where the system has no such lock it says so and answers true, as a missing lock must not
+    /// keep the player out of the game.
+    virtual bool TryHold(const std::filesystem::path& folder) = 0;
+};
+
+/// The system's advisory lock on a file in the folder, which the system drops with the process, however that ends:
+/// a copy that crashed or was killed never keeps the next one out.
+class FolderLock final : public IFolderLock {
+public:
+    static constexpr const char* kFile = "running.lock";
+
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() override;
+
+    bool TryHold(const std::filesystem::path& folder) override;
+
+private:
+    int _descriptor = -1;
+};
+
+} // namespace platform
