@@ -5,6 +5,9 @@
 
 namespace framework {
 
+/// Seconds. The longest countdown that still counts every frame of 1/240 s: past it, float rounding eats frames.
+inline constexpr float kLongestCooldown = 24 * 60 * 60;
+
 /// A countdown as something to display. Times are in seconds.
 class ITimerIndicator {
 public:
