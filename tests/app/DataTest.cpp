@@ -68,6 +68,56 @@ TEST_F(DataTest, BadDataStopsTheStartWithItsNameAndAFailure) {
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("scenes/loading_screen.json: Canvas.sortingOrder")));
 }
 
+TEST_F(DataTest, EveryNumberOfEverySettingsFileIsBoundedOnBothSides) {
+    // No setting is sane at a billion, either way: each one refused says that its number has bounds.
+    struct Leaf {
+        Tree::json_pointer at;
+        std::string key; // Of the field that holds it.
+        std::string shape; // The same for each entry of a list of objects, which all hold the same fields.
+    };
+    const auto leaves = [](const Tree& tree) {
+        std::vector<Leaf> found;
+        const std::function<void(const Tree&, const Tree::json_pointer&, const std::string&, const std::string&)> walk =
+            [&](const Tree& value, const Tree::json_pointer& at, const std::string& key, const std::string& shape) {
+                if (value.is_number() &&
+                    std::ranges::none_of(found, [&](const Leaf& leaf) { return leaf.shape == shape; }))
+                    found.push_back({at, key, shape});
+                else if (value.is_object())
+                    for (const auto& [name, inner] : value.items())
+                        walk(inner, at / name, name, shape + "/" + name);
+                else if (value.is_array())
+                    for (std::size_t index = 0; index < value.size(); ++index)
+                        walk(value[index], at / index, key,
+                             shape + "/" + (value[index].is_structured() ? "*" : std::to_string(index)));
+            };
+        walk(tree, Tree::json_pointer(), "", "");
+        return found;
+    };
+
+    int checked = 0;
+    for (const std::string& file : Use<Assets>().List("settings")) {
+        const Tree sound = Tree::parse(Use<Assets>().ReadFile(file), nullptr, true, true);
+        for (const Leaf& leaf : leaves(sound)) {
+            for (const std::int64_t hostile : {1'000'000'000, -1'000'000'000}) {
+                Tree damaged = sound;
+                damaged[leaf.at] = hostile;
+                WriteAsset(file, damaged.dump());
+                RestartEngine();
+                // The settings, and the look of the first screen.
+                EXPECT_THAT(tests::ErrorOf([] {
+                                LoadTemplate("scenes/bootstrap");
+                                LoadTemplate("templates/ui/screen_scene");
+                            }),
+                            AllOf(HasSubstr(file + ": "), HasSubstr(leaf.key + ": expected")))
+                    << file << leaf.at << " = " << hostile;
+                ++checked;
+            }
+        }
+        WriteAsset(file, sound.dump());
+    }
+    EXPECT_GT(checked, 60);
+}
+
 TEST_F(DataTest, DamagedTreesLoadOrAreRefusedByName) {
     Mutator mutator;
     std::vector<std::string> files = Trees();
