@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Sprite.h"
+#include "game/level/scenery/Scenery.h"
 #include "game/settings/Limits.h"
 #include "game/views/ArrowPointerView.h"
 #include "game/views/BonusView.h"
@@ -14,6 +15,13 @@ void LevelSegment::Describe(Fields& fields) {
     fields("AssetReference", AssetReference);
     fields.Required("View", View);
     fields.Required("RewardWin", RewardWin, limits::kCoins);
+}
+
+void LevelSegment::Validate() const {
+    // Its rooms are built as it wakes, in a match, but its plan says already whether there will be any.
+    const auto* scenery = View->Owner().GetComponent<Scenery>();
+    Require(!View->RoomColliders().empty() || (scenery && !scenery->Plan().rooms.empty()), "View",
+            fmt::format("a segment with at least one room, where {} has none", View->Owner().Name()));
 }
 
 void LevelInfo::Describe(Fields& fields) {
