@@ -5,6 +5,9 @@
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include <regex>
 
 namespace {
 
@@ -66,6 +69,74 @@ TEST_F(DataTest, BadDataStopsTheStartWithItsNameAndAFailure) {
     Launch();
     EXPECT_EQ(tests::ErrorOf([&] { game->Step(10); }), "The game has quit with exit code 1");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("scenes/loading_screen.json: Canvas.sortingOrder")));
+}
+
+/// The same PNG, claiming to be that many pixels a side: whole, as far as its chunks go.
+std::string Enlarged(std::string png, std::uint32_t side) {
+    constexpr std::size_t kIhdrType = 12, kIhdrData = 16, kIhdrSize = 13;
+    for (const std::size_t at : {kIhdrData, kIhdrData + 4})
+        for (int byte = 0; byte < 4; ++byte)
+            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    const auto* bytes = reinterpret_cast<const Bytef*>(png.data());
+    const uLong crc = crc32(0, bytes + kIhdrType, 4 + kIhdrSize);
+    for (int byte = 0; byte < 4; ++byte)
+        png[kIhdrData + kIhdrSize + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+    return png;
+}
+
+TEST_F(DataTest, BadDataThatAMatchNeedsStopsTheStartWithTheFileAndTheKey) {
+    const auto half = [](const std::string& file) { return file.substr(0, file.size() / 2); };
+    const auto edited = [](const std::string& file, std::string_view from, std::string_view to) {
+        std::string text = file;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string file;
+        std::function<std::string(const std::string&)> damage;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"settings/hide_mode.json", [&](auto& file) { return edited(file, "[6, 14]", "[-3, -1]"); },
+         "settings/hide_mode.json: minMaxTimeWaitingBeforeMovingHideMode: expected a number at least 0 and up to "
+         "86400, "
+         "found [-3,-1]"},
+        {"settings/hide_mode.json", [&](auto& file) { return edited(file, "[6, 14]", "[14, 6]"); },
+         "settings/hide_mode.json: minMaxTimeWaitingBeforeMovingHideMode: expected the least first, found [14,6]"},
+        {"settings/hide_mode.json", [&](auto& file) { return edited(file, "45", "1e30"); },
+         "settings/hide_mode.json: gameDuration: expected a number above 0 and up to 86400"},
+        {"settings/hunter.json", [&](auto& file) { return edited(file, "[0.5, 4]", "[4, 0.5]"); },
+         "settings/hunter.json: periodShowHunterButton: expected the least first"},
+        {"settings/chests.json", [&](auto& file) { return edited(file, "[30, 81]", "[81, 30]"); },
+         "settings/chests.json: minMaxMoneyReward: expected the least first"},
+        {"settings/customization.json", [&](auto& file) { return edited(file, R"("ID": 4)", R"("ID": 3)"); },
+         "settings/customization.json: customizationItemsOrvik: expected every ID once, but 3 is repeated"},
+        {"levels/cottage_2.json",
+         [](auto& file) { return std::regex_replace(file, std::regex(R"("rooms": \[.*\]\],)"), R"("rooms": [],)"); },
+         "Segments[1]: View: expected a segment with at least one room, where cottage_2 has none"},
+        {"models/cast/heron.glb", half,
+         "templates/hunter.json: children[Model].instance: models/cast/heron.glb: not a whole .glb model"},
+        {"models/kit/marsh/rowing_boat.glb", half, "models/kit/marsh/rowing_boat.glb: not a whole .glb model"},
+        {"sprites/kit.png", half, "sprites/kit.png: not a whole PNG or JPG image"},
+        {"sprites/icons/level_marsh.png", [](auto& file) { return Enlarged(file, 16384); },
+         "sprites/icons/level_marsh.png: 16384 by 16384 pixels, where 2048 a side is the most that every device can "
+         "draw"},
+        {"sounds/effects/step.ogg", half, "sounds/effects/step.ogg: not an Ogg file, or cut off or damaged"},
+    };
+    for (const auto& [file, damage, problem] : cases) {
+        const std::string sound = Use<Assets>().ReadFile(file);
+        WriteAsset(file, damage(sound));
+        // Settings stop the launch itself, which the program reports; the rest stop the start-up, which says so.
+        const std::string stopped = tests::ErrorOf([&] {
+            Launch();
+            game->Step(600);
+        });
+        std::vector<std::string> said = TakeErrors();
+        if (stopped != "The game has quit with exit code 1")
+            said.push_back("Fen Lowe can't start: " + stopped);
+        EXPECT_THAT(said, Contains(AllOf(StartsWith("Fen Lowe can't start: "), HasSubstr(problem)))) << stopped;
+        WriteAsset(file, sound);
+        RestartEngine();
+    }
 }
 
 TEST_F(DataTest, EveryNumberOfEverySettingsFileIsBoundedOnBothSides) {
