@@ -18,9 +18,10 @@ Ref<HunterView> HunterSettingsDatabase::GetHunterView() const {
 void HunterSettingsDatabase::Describe(Fields& fields) {
     fields.Required("hideModeActivationDelay", _hideModeActivationDelay, limits::kTime);
     fields.Required("seekModeActivationDelay", _seekModeActivationDelay, limits::kTime);
-    fields.Required("chancePlayerDiscoveringAfterNoise", _chancePlayerDiscoveringAfterNoise, limits::kPercent);
+    fields.Required("chancePlayerDiscoveringAfterNoise", _chancePlayerDiscoveringAfterNoise, limits::kChanceOfARoll);
     fields.Required("countCheckingWithoutPlayer", _countCheckingWithoutPlayer, limits::kCount);
-    fields.Required("chancePlayerDiscoveringWithoutNoise", _chancePlayerDiscoveringWithoutNoise, limits::kPercent);
+    fields.Required("chancePlayerDiscoveringWithoutNoise", _chancePlayerDiscoveringWithoutNoise,
+                    limits::kChanceOfARoll);
     fields.Required("speed", _speed, limits::kSpeed);
     fields.Required("timeForHunterModeChoosing", _timeForHunterModeChoosing, limits::kTime);
     fields.Required("waitAfterPickingUp", _waitAfterPickingUp, limits::kWait);

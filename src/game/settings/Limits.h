@@ -17,6 +17,8 @@ inline constexpr NumberRange kSpeed = NumberRange::Above(0).UpTo(50);
 /// Metres: far more than any segment spans.
 inline constexpr NumberRange kDistance = NumberRange::Above(0).UpTo(200);
 inline constexpr NumberRange kPercent = NumberRange::AtLeast(0).UpTo(100);
+/// A percent that a roll from 0 to 100 has to be at most: since a roll of 0 passes a chance of 0, -1 is never.
+inline constexpr NumberRange kChanceOfARoll = NumberRange::AtLeast(-1).UpTo(100);
 inline constexpr NumberRange kCount = NumberRange::AtLeast(0).UpTo(1000);
 /// Coins that one thing pays or costs.
 inline constexpr NumberRange kCoins = NumberRange::AtLeast(0).UpTo(1'000'000);
