@@ -155,11 +155,11 @@ TEST_F(DataTest, EveryNumberOfEverySettingsFileIsBoundedOnBothSides) {
                     found.push_back({at, key, shape});
                 else if (value.is_object())
                     for (const auto& [name, inner] : value.items())
-                        walk(inner, at / name, name, shape + "/" + name);
+                        walk(inner, at / name, name, fmt::format("{}/{}", shape, name));
                 else if (value.is_array())
                     for (std::size_t index = 0; index < value.size(); ++index)
                         walk(value[index], at / index, key,
-                             shape + "/" + (value[index].is_structured() ? "*" : std::to_string(index)));
+                             fmt::format("{}/{}", shape, value[index].is_structured() ? "*" : std::to_string(index)));
             };
         walk(tree, Tree::json_pointer(), "", "");
         return found;
