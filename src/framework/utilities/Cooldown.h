@@ -58,7 +58,8 @@ private:
 class ICooldownService {
 public:
     virtual ~ICooldownService() = default;
-    /// One that is added twice runs twice as fast.
+    /// It first runs in the next tick, also when a handler adds it during one. One that is added twice runs twice as
+    /// fast.
     virtual void AddCooldown(std::shared_ptr<BaseCooldown> baseCooldown) = 0;
     virtual void RemoveCooldown(const std::shared_ptr<BaseCooldown>& baseCooldown) = 0;
     /// Runs the action once after the delay, unless the bag is disposed first.
