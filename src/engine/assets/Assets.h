@@ -22,8 +22,8 @@ public:
 
     /// The dormant tree of a JSON template or a model, to be read or instantiated but never changed.
     Ref<SceneObject> Template(std::string_view path);
-    /// Throws what Template would if the file is bad, as cheaply as its kind allows: of a model, for one, the structure
-    /// is read but no mesh is built. A template that is loaded already is not read again.
+    /// Throws if the file is bad, as cheaply as its kind allows: of a model, for one, only the framing is read and no
+    /// mesh is built, and a JSON template is loaded. A template that is loaded already is not read again.
     void Vouch(std::string_view path);
 
     /// The keys that catalogue.json gives that label, in its order.

@@ -219,7 +219,7 @@ bool Fields::InRange(const void* value, const NumberRange& range) {
         return std::ranges::all_of(
             held, [&](const auto& entry) { return InRange<typename T::mapped_type>(&entry.second, range); });
     } else {
-        static_assert(detail::kIs<T, std::vector> || detail::kIsArray<T>, "Only numbers can have range");
+        static_assert(detail::kIs<T, std::vector> || detail::kIsArray<T>, "Only numbers can have a range");
         return std::ranges::all_of(held,
                                    [&](const auto& item) { return InRange<typename T::value_type>(&item, range); });
     }
