@@ -41,6 +41,9 @@ public:
     }
 
     void Install(ContainerBuilder& builder) override {
+        // The hunter's template refers back to its settings, so it can be loaded only now; the start, not the first
+        // match, should be what a bad one stops.
+        _hunterSettingsDatabase->GetHunterView();
         builder.RegisterInstance(_chestsDatabase).As<IChestsSettings>();
         builder.RegisterInstance(_customizationDatabase).As<ICustomizationDatabase>();
         builder.RegisterInstance(_playerSettingsDatabase).As<IPlayerSettingsDatabase>();

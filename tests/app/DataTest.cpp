@@ -5,6 +5,9 @@
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include <regex>
 
 namespace {
 
@@ -66,6 +69,124 @@ TEST_F(DataTest, BadDataStopsTheStartWithItsNameAndAFailure) {
     Launch();
     EXPECT_EQ(tests::ErrorOf([&] { game->Step(10); }), "The game has quit with exit code 1");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("scenes/loading_screen.json: Canvas.sortingOrder")));
+}
+
+/// The same PNG, claiming to be that many pixels a side: whole, as far as its chunks go.
+std::string Enlarged(std::string png, std::uint32_t side) {
+    constexpr std::size_t kIhdrType = 12, kIhdrData = 16, kIhdrSize = 13;
+    for (const std::size_t at : {kIhdrData, kIhdrData + 4})
+        for (int byte = 0; byte < 4; ++byte)
+            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    const auto* bytes = reinterpret_cast<const Bytef*>(png.data());
+    const uLong crc = crc32(0, bytes + kIhdrType, 4 + kIhdrSize);
+    for (int byte = 0; byte < 4; ++byte)
+        png[kIhdrData + kIhdrSize + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+    return png;
+}
+
+TEST_F(DataTest, BadDataThatAMatchNeedsStopsTheStartWithTheFileAndTheKey) {
+    const auto half = [](const std::string& file) { return file.substr(0, file.size() / 2); };
+    const auto edited = [](const std::string& file, std::string_view from, std::string_view to) {
+        std::string text = file;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string file;
+        std::function<std::string(const std::string&)> damage;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"settings/hide_mode.json", [&](auto& file) { return edited(file, "[6, 14]", "[-3, -1]"); },
+         "settings/hide_mode.json: minMaxTimeWaitingBeforeMovingHideMode: expected a number at least 0 and up to "
+         "86400, "
+         "found [-3,-1]"},
+        {"settings/hide_mode.json", [&](auto& file) { return edited(file, "[6, 14]", "[14, 6]"); },
+         "settings/hide_mode.json: minMaxTimeWaitingBeforeMovingHideMode: expected the least first, found [14,6]"},
+        {"settings/hide_mode.json", [&](auto& file) { return edited(file, "45", "1e30"); },
+         "settings/hide_mode.json: gameDuration: expected a number above 0 and up to 86400"},
+        {"settings/hunter.json", [&](auto& file) { return edited(file, "[0.5, 4]", "[4, 0.5]"); },
+         "settings/hunter.json: periodShowHunterButton: expected the least first"},
+        {"settings/chests.json", [&](auto& file) { return edited(file, "[30, 81]", "[81, 30]"); },
+         "settings/chests.json: minMaxMoneyReward: expected the least first"},
+        {"settings/customization.json", [&](auto& file) { return edited(file, R"("ID": 4)", R"("ID": 3)"); },
+         "settings/customization.json: customizationItemsOrvik: expected every ID once, but 3 is repeated"},
+        {"levels/cottage_2.json",
+         [](auto& file) { return std::regex_replace(file, std::regex(R"("rooms": \[.*\]\],)"), R"("rooms": [],)"); },
+         "Segments[1]: View: expected a segment with at least one room, where cottage_2 has none"},
+        {"models/cast/heron.glb", half,
+         "templates/hunter.json: children[Model].instance: models/cast/heron.glb: not a whole .glb model"},
+        {"models/kit/marsh/rowing_boat.glb", half, "models/kit/marsh/rowing_boat.glb: not a whole .glb model"},
+        {"sprites/kit.png", half, "sprites/kit.png: not a whole PNG or JPG image"},
+        {"sprites/icons/level_marsh.png", [](auto& file) { return Enlarged(file, 16384); },
+         "sprites/icons/level_marsh.png: 16384 by 16384 pixels, where 2048 a side is the most that every device can "
+         "draw"},
+        {"sounds/effects/step.ogg", half, "sounds/effects/step.ogg: not an Ogg file, or cut off or damaged"},
+    };
+    for (const auto& [file, damage, problem] : cases) {
+        const std::string sound = Use<Assets>().ReadFile(file);
+        WriteAsset(file, damage(sound));
+        // Settings stop the launch itself, which the program reports; the rest stop the start-up, which says so.
+        const std::string stopped = tests::ErrorOf([&] {
+            Launch();
+            game->Step(600);
+        });
+        std::vector<std::string> said = TakeErrors();
+        if (stopped != "The game has quit with exit code 1")
+            said.push_back("Fen Lowe can't start: " + stopped);
+        EXPECT_THAT(said, Contains(AllOf(StartsWith("Fen Lowe can't start: "), HasSubstr(problem)))) << stopped;
+        WriteAsset(file, sound);
+        RestartEngine();
+    }
+}
+
+TEST_F(DataTest, EveryNumberOfEverySettingsFileIsBoundedOnBothSides) {
+    // No setting is sane at a billion, either way: each one refused says that its number has bounds.
+    struct Leaf {
+        Tree::json_pointer at;
+        std::string key; // Of the field that holds it.
+        std::string shape; // The same for each entry of a list of objects, which all hold the same fields.
+    };
+    const auto leaves = [](const Tree& tree) {
+        std::vector<Leaf> found;
+        const std::function<void(const Tree&, const Tree::json_pointer&, const std::string&, const std::string&)> walk =
+            [&](const Tree& value, const Tree::json_pointer& at, const std::string& key, const std::string& shape) {
+                if (value.is_number() &&
+                    std::ranges::none_of(found, [&](const Leaf& leaf) { return leaf.shape == shape; }))
+                    found.push_back({at, key, shape});
+                else if (value.is_object())
+                    for (const auto& [name, inner] : value.items())
+                        walk(inner, at / name, name, fmt::format("{}/{}", shape, name));
+                else if (value.is_array())
+                    for (std::size_t index = 0; index < value.size(); ++index)
+                        walk(value[index], at / index, key,
+                             fmt::format("{}/{}", shape, value[index].is_structured() ? "*" : std::to_string(index)));
+            };
+        walk(tree, Tree::json_pointer(), "", "");
+        return found;
+    };
+
+    int checked = 0;
+    for (const std::string& file : Use<Assets>().List("settings")) {
+        const Tree sound = Tree::parse(Use<Assets>().ReadFile(file), nullptr, true, true);
+        for (const Leaf& leaf : leaves(sound)) {
+            for (const std::int64_t hostile : {1'000'000'000, -1'000'000'000}) {
+                Tree damaged = sound;
+                damaged[leaf.at] = hostile;
+                WriteAsset(file, damaged.dump());
+                RestartEngine();
+                // The settings, and the look of the first screen.
+                EXPECT_THAT(tests::ErrorOf([] {
+                                LoadTemplate("scenes/bootstrap");
+                                LoadTemplate("templates/ui/screen_scene");
+                            }),
+                            AllOf(HasSubstr(file + ": "), HasSubstr(leaf.key + ": expected")))
+                    << file << leaf.at << " = " << hostile;
+                ++checked;
+            }
+        }
+        WriteAsset(file, sound.dump());
+    }
+    EXPECT_GT(checked, 60);
 }
 
 TEST_F(DataTest, DamagedTreesLoadOrAreRefusedByName) {

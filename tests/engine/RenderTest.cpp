@@ -128,6 +128,14 @@ TEST_F(SightTest, DamagedFilesAreNamed) {
         WriteAsset("bad.glb", bytes);
         EXPECT_THAT(ErrorOf([] { LoadTemplate("bad.glb"); }), HasSubstr("bad.glb")) << bytes.size();
     }
+    // Vouching reads only the framing, so it is cut-off files that it has to catch, wherever they end.
+    for (std::size_t size = 0; size <= model.size(); size += 97) {
+        WriteAsset("cut.glb", model.substr(0, size));
+        EXPECT_THAT(ErrorOf([] { Use<Assets>().Vouch("cut.glb"); }),
+                    HasSubstr("cut.glb: not a whole .glb model: cut off"))
+            << size;
+    }
+    EXPECT_EQ(ErrorOf([] { Use<Assets>().Vouch("models/props/coin.glb"); }), "");
 
     const std::string image = Use<Assets>().ReadFile("textures/effects/star.png");
     WriteAsset("bad.png", image.substr(0, image.size() / 2));

@@ -1,4 +1,5 @@
 #include "engine/assets/Fields.h"
+#include "engine/assets/MinMax.h"
 #include "engine/async/Wait.h"
 #include "engine/reactive/FrameStreams.h"
 #include "engine/scene/Scenes.h"
@@ -32,6 +33,7 @@ struct Probe final : Component, IPokeable {
     Ref<SceneObject> spawn;
     std::vector<Perch> perches;
     std::map<EMood, float> speeds;
+    MinMax<Vector2> wait;
 
     int Pokes() const override { return pokes; }
     void Describe(Fields& fields) override {
@@ -41,7 +43,8 @@ struct Probe final : Component, IPokeable {
         fields("neighbour", neighbour);
         fields("spawn", spawn);
         fields("perches", perches);
-        fields("speeds", speeds);
+        fields("speeds", speeds, NumberRange::Above(0).UpTo(10));
+        fields("wait", wait, NumberRange::AtLeast(0).UpTo(60));
     }
     void Validate() const override { Require(pokes >= 0, "pokes", "0 or more"); }
 
@@ -119,6 +122,11 @@ TEST_F(SceneTest, MalformedDataNamesTheFileAndTheKey) {
         {R"({"Probe": {"pokes": 3000000000}})", "Probe.pokes: expected a whole number"},
         {R"({"Probe": {"pokes": -1}})", "Probe: pokes: expected 0 or more"},
         {R"({"Probe": {"mood": "Glum"}})", "Probe.mood: expected one of Calm, Cross"},
+        {R"({"Probe": {"speeds": {"Calm": 1, "Cross": 0}}})", "Probe.speeds: expected a number above 0 and up to 10"},
+        {R"({"Probe": {"speeds": {"Calm": 10.5}}})", "Probe.speeds: expected a number above 0 and up to 10, found"},
+        {R"({"Probe": {"wait": [-1, 5]}})", "Probe.wait: expected a number at least 0 and up to 60, found [-1,5]"},
+        {R"({"Probe": {"wait": [5, 61]}})", "Probe.wait: expected a number at least 0"},
+        {R"({"Probe": {"wait": [6, 5]}})", "Probe.wait: expected the least first, found [6,5]"},
         {R"({"Probe": {"peks": 1}})", "Probe.peks: unknown key"},
         {R"({"Probe": {"perches": [{}]}})", "Probe.perches[0]: the key \"place\" is missing"},
         {R"({"Probe": {"neighbour": "#Nobody"}})", "Probe.neighbour: there is no object named \"Nobody\""},

@@ -68,9 +68,40 @@ TEST_F(CooldownTest, HandlersMayChangeTheListWithoutDisturbingTheWalk) {
         Add('d', 0);
     });
     Step();
-    EXPECT_EQ(fired, "acd");
+    EXPECT_EQ(fired, "ac");
     Step(3);
     EXPECT_EQ(fired, "acd");
+}
+
+TEST_F(CooldownTest, OneAddedDuringATickFirstRunsInTheNextAndCannotHangIt) {
+    // A zero delay that arms itself again, as a bot's wait of no time does.
+    std::function<void()> rearm = [&] {
+        service.InvokeWithDelay(
+            0,
+            [&] {
+                fired += 'z';
+                rearm();
+            },
+            bag);
+    };
+    rearm();
+    const auto looping = Add('l', 0, true);
+    looping->OnComplete().Subscribe([&] { Add('n', -5); }).AddTo(bag);
+    Step();
+    EXPECT_EQ(fired, "zl");
+    Step();
+    EXPECT_EQ(fired, "zllzn");
+    Step(58);
+    EXPECT_EQ(std::ranges::count(fired, 'z'), 60);
+    EXPECT_EQ(std::ranges::count(fired, 'l'), 60);
+    EXPECT_EQ(std::ranges::count(fired, 'n'), 59);
+}
+
+TEST_F(CooldownTest, AnyTimeShowsWholeSecondsWithinWhatTheyCanHold) {
+    for (const float time : {1e30f, -1e30f, 3e9f}) {
+        const BaseCooldown cooldown(time);
+        EXPECT_EQ(cooldown.TimeLeftInt().Value(), time > 0 ? INT_MAX : INT_MIN) << time;
+    }
 }
 
 TEST_F(CooldownTest, AResetKeepsOnlyGlobalOnesAndADisposedBagCancelsItsActions) {

@@ -26,15 +26,15 @@ struct Catalogue {
     void Describe(Fields& fields) { fields("entries", entries); }
 };
 
-std::map<std::string_view, Importer::Function>& Importers() {
-    static std::map<std::string_view, Importer::Function> byExtension;
+std::map<std::string_view, const Importer*>& Importers() {
+    static std::map<std::string_view, const Importer*> byExtension;
     return byExtension;
 }
 
 } // namespace
 
-Importer::Importer(std::string_view extension, Function import) {
-    Importers()[extension] = import;
+Importer::Importer(std::string_view extension, Function import, Check check) : import(import), check(check) {
+    Importers()[extension] = this;
 }
 
 // The scenes hold the templates, so they are made first and go last.
@@ -89,10 +89,24 @@ Ref<SceneObject> Assets::Template(std::string_view path) {
         if (importer == Importers().end())
             return std::make_shared<Ref<SceneObject>>(LoadTree(ReadJson(path), file.stem(), shelf));
         SceneObject& root = shelf.AddChild(file.stem());
-        importer->second(path, root);
+        importer->second->import(path, root);
         return std::make_shared<Ref<SceneObject>>(root);
     };
     return *std::static_pointer_cast<Ref<SceneObject>>(Cached(TypeId::Of<SceneObject>(), path, load));
+}
+
+void Assets::Vouch(std::string_view path) {
+    const auto importer = Importers().find(std::filesystem::path(path).extension().string());
+    if (importer == Importers().end() || _cache.contains({std::string(path), TypeId::Of<SceneObject>()})) {
+        Template(path);
+        return;
+    }
+    try {
+        importer->second->check(path);
+    } catch (const std::exception& error) {
+        throw std::string_view(error.what()).starts_with(path) ? DataError("{}", error.what())
+                                                               : DataError("{}: {}", path, error.what());
+    }
 }
 
 std::vector<std::string> Assets::KeysWithLabel(std::string_view label) {

@@ -22,6 +22,9 @@ public:
 
     /// The dormant tree of a JSON template or a model, to be read or instantiated but never changed.
     Ref<SceneObject> Template(std::string_view path);
+    /// Throws if the file is bad, as cheaply as its kind allows: of a model, for one, only the framing is read and no
+    /// mesh is built, and a JSON template is loaded. A template that is loaded already is not read again.
+    void Vouch(std::string_view path);
 
     /// The keys that catalogue.json gives that label, in its order.
     std::vector<std::string> KeysWithLabel(std::string_view label);
@@ -45,11 +48,16 @@ inline Ref<SceneObject> LoadTemplate(std::string_view path) {
     return Use<Assets>().Template(path);
 }
 
-/// Makes files with that extension into templates: `const Importer kModels(".glb", &ImportModel);`
-/// The function fills in an empty dormant object, and throws if the file is bad.
+/// Makes files with that extension into templates: `const Importer kModels(".glb", &ImportModel, &InspectModel);`
+/// The first function fills in an empty dormant object, and the second, for Vouch, only reads the file; both throw if
+/// it is bad.
 struct Importer {
     using Function = void (*)(std::string_view path, SceneObject& root);
-    Importer(std::string_view extension, Function import);
+    using Check = void (*)(std::string_view path);
+    Importer(std::string_view extension, Function import, Check check);
+
+    Function import;
+    Check check;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/assets/Fields.h"
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -15,11 +16,19 @@ void Fields::Read(const DataNode& node, EMissing missing) const {
             member.Fail(fmt::format("unknown key; expected one of {}", fmt::join(keys, ", ")));
         }
         field->read(member, field->value);
+        if (field->inRange && !field->inRange(field->value, field->range))
+            member.Fail(fmt::format("expected {}, found {:.40}", field->range.Describe(), member.Json().dump()));
     }
     if (missing == EMissing::Refuse)
         for (const Field& field : _fields)
             if (field.required && !node.Find(field.key))
                 node.Fail(fmt::format("the key \"{}\" is missing", field.key));
+}
+
+std::string NumberRange::Describe() const {
+    const std::string least = fmt::format("{} {}", _aboveLeast ? "above" : "at least", _least);
+    return std::isinf(_most) ? fmt::format("a number {}", least)
+                             : fmt::format("a number {} and up to {}", least, _most);
 }
 
 void Fields::CopyFrom(const Fields& original) const {

@@ -41,6 +41,29 @@ void ReadValue(const DataNode& node, T& value);
 template <class T>
 void RemapValue(T& value, const CloneMap& map);
 
+/// The numbers that a field may hold: `fields("speed", _speed, NumberRange::Above(0).UpTo(20));`. Loading refuses any
+/// other, naming the key. For a vector, a list or a map, each number in it.
+class NumberRange {
+public:
+    static constexpr NumberRange AtLeast(double least) { return NumberRange(least, false); }
+    static constexpr NumberRange Above(double least) { return NumberRange(least, true); }
+    constexpr NumberRange UpTo(double most) const {
+        NumberRange range = *this;
+        range._most = most;
+        return range;
+    }
+
+    bool Admits(double value) const { return (_aboveLeast ? value > _least : value >= _least) && value <= _most; }
+    /// Such as "a number above 0 and up to 20".
+    std::string Describe() const;
+
+private:
+    constexpr NumberRange(double least, bool aboveLeast) : _least(least), _aboveLeast(aboveLeast) {}
+
+    double _least, _most = std::numeric_limits<double>::infinity();
+    bool _aboveLeast;
+};
+
 /// Collects the fields that a Describe lists: `fields("speed", _speed);`
 ///
 /// A field may be a bool, number, string, enum class (by name), vector, Color, Quaternion (Euler angles, or just a
@@ -55,11 +78,17 @@ public:
     void operator()(std::string_view key, T& value) {
         _fields.push_back({key, &value, &Reader<T>, &Copier<T>, &Remapper<T>, false});
     }
+    template <class T>
+    void operator()(std::string_view key, T& value, NumberRange range) {
+        (*this)(key, value);
+        _fields.back().range = range;
+        _fields.back().inRange = &InRange<T>;
+    }
 
     /// Data must give it.
-    template <class T>
-    void Required(std::string_view key, T& value) {
-        (*this)(key, value);
+    template <class T, class... Range>
+    void Required(std::string_view key, T& value, Range... range) {
+        (*this)(key, value, range...);
         _fields.back().required = true;
     }
 
@@ -85,6 +114,8 @@ private:
         void (*copy)(const void*, void*);
         void (*remap)(void*, const CloneMap&);
         bool required;
+        NumberRange range = NumberRange::AtLeast(-std::numeric_limits<double>::infinity());
+        bool (*inRange)(const void*, const NumberRange&) = nullptr;
     };
 
     template <class T>
@@ -99,6 +130,8 @@ private:
     static void Remapper(void* value, const CloneMap& map) {
         RemapValue(*static_cast<T*>(value), map);
     }
+    template <class T>
+    static bool InRange(const void* value, const NumberRange& range);
 
     std::vector<Field> _fields;
 };
@@ -167,6 +200,29 @@ std::shared_ptr<T> LoadAsset(std::string_view path) {
         else
             return detail::ReadAsset<Asset>(assets.ReadJson(path));
     }));
+}
+
+template <class T>
+bool Fields::InRange(const void* value, const NumberRange& range) {
+    const T& held = *static_cast<const T*>(value);
+    if constexpr (std::is_arithmetic_v<T>) {
+        return range.Admits(static_cast<double>(held));
+    } else if constexpr (requires { T::length(); }) {
+        using Number = std::remove_cvref_t<decltype(held[0])>;
+        for (int index = 0; index < T::length(); ++index)
+            if (!InRange<Number>(&held[index], range))
+                return false;
+        return true;
+    } else if constexpr (detail::kIs<T, std::optional>) {
+        return !held || InRange<typename T::value_type>(&*held, range);
+    } else if constexpr (detail::kIs<T, std::map>) {
+        return std::ranges::all_of(
+            held, [&](const auto& entry) { return InRange<typename T::mapped_type>(&entry.second, range); });
+    } else {
+        static_assert(detail::kIs<T, std::vector> || detail::kIsArray<T>, "Only numbers can have a range");
+        return std::ranges::all_of(held,
+                                   [&](const auto& item) { return InRange<typename T::value_type>(&item, range); });
+    }
 }
 
 template <class T>

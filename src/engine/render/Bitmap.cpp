@@ -41,6 +41,12 @@ bool IsWholePng(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+void RequireDrawableSize(const Bitmap& image, const std::string& name) {
+    if (image.width > kLargestImage || image.height > kLargestImage)
+        throw Error("{}: {} by {} pixels, where {} a side is the most that every device can draw", name, image.width,
+                    image.height, kLargestImage);
+}
+
 } // namespace
 
 Bitmap Bitmap::Blank(int width, int height, EPixelFormat format) {
@@ -58,6 +64,8 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
 
 Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
     Bitmap image;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &image.width, &image.height, nullptr))
+        RequireDrawableSize(image, name);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &image.width, &image.height, nullptr, 4),
         stbi_image_free);
@@ -74,6 +82,7 @@ Bitmap Bitmap::Inspect(std::span<const std::uint8_t> bytes, const std::string& n
         image = Decode(bytes, name);
         image.pixels = Bytes();
     }
+    RequireDrawableSize(image, name);
     return image;
 }
 

@@ -19,6 +19,10 @@ enum class EPixelFormat {
     Alpha = 1, ///< One byte a pixel, drawn as white with that coverage.
 };
 
+/// Pixels a side: the most that every OpenGL ES 3 device can draw. A larger image is refused by its header, before
+/// it is decoded, since its pixels could take gigabytes.
+inline constexpr int kLargestImage = 2048;
+
 /// Pixels in memory, the top row first.
 struct Bitmap {
     int width = 0;
@@ -28,7 +32,7 @@ struct Bitmap {
 
     /// A fully transparent image.
     static Bitmap Blank(int width, int height, EPixelFormat format = EPixelFormat::Rgba);
-    /// Reads a PNG or JPG as RGBA. Throws an error that names the file.
+    /// Reads a PNG or JPG as RGBA. Throws an error that names the file, also for one larger than kLargestImage.
     static Bitmap Load(const std::filesystem::path& file);
     /// The same from memory; `name` is what the error calls it.
     static Bitmap Decode(std::span<const std::uint8_t> bytes, const std::string& name);

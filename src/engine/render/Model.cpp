@@ -319,4 +319,22 @@ Model Model::Decode(std::span<const std::uint8_t> bytes) {
     return Converter(parsed).Convert();
 }
 
+void Model::Inspect(std::span<const std::uint8_t> bytes) {
+    // A header of magic, version and length, then chunks of a length, a type and their data; the first holds JSON.
+    constexpr std::uint32_t kMagic = 0x46546C67, kVersion = 2, kJson = 0x4E4F534A;
+    constexpr std::size_t kHeader = 12, kChunkHeader = 8;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &bytes[at], sizeof value); // Little-endian, as every device the game runs on.
+        return value;
+    };
+    const bool framed = bytes.size() >= kHeader + kChunkHeader && word(0) == kMagic && word(4) == kVersion &&
+                        word(8) == bytes.size() && word(kHeader + 4) == kJson;
+    std::size_t at = kHeader;
+    while (framed && at + kChunkHeader <= bytes.size() && word(at) <= bytes.size() - at - kChunkHeader)
+        at += kChunkHeader + word(at);
+    if (!framed || at != bytes.size())
+        throw Error("not a whole .glb model: cut off, or its chunks do not add up to its length");
+}
+
 } // namespace engine

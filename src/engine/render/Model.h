@@ -30,6 +30,9 @@ struct Model {
 
     /// Throws if the bytes are cut short or malformed.
     static Model Decode(std::span<const std::uint8_t> bytes);
+    /// Throws if the file is cut short or its chunks are malformed; far quicker than Decode, since it reads only their
+    /// framing.
+    static void Inspect(std::span<const std::uint8_t> bytes);
 
     std::vector<Node> nodes;
     std::vector<std::shared_ptr<const AnimationClip>> clips;

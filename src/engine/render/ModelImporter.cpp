@@ -32,7 +32,11 @@ void ImportModel(std::string_view path, SceneObject& root) {
         root.AddComponent<Animator>().SetClips(model.clips);
 }
 
-const Importer kModels(".glb", &ImportModel);
+void InspectModel(std::string_view path) {
+    Model::Inspect(AsBytes(Use<Assets>().ReadFile(path)));
+}
+
+const Importer kModels(".glb", &ImportModel, &InspectModel);
 
 } // namespace
 } // namespace engine

@@ -45,14 +45,9 @@ std::optional<std::pair<int, int>> Texture::RowsChangedSince(std::uint64_t revis
 }
 
 void RenderTexture::Describe(Fields& fields) {
-    fields.Required("width", Edit().width);
-    fields.Required("height", Edit().height);
-}
-
-void RenderTexture::Validate() const {
-    constexpr int kLargestOnEveryDevice = 2048;
-    Require(Width() > 0 && Width() <= kLargestOnEveryDevice, "width", "from 1 to 2048");
-    Require(Height() > 0 && Height() <= kLargestOnEveryDevice, "height", "from 1 to 2048");
+    constexpr auto kSide = NumberRange::AtLeast(1).UpTo(kLargestImage);
+    fields.Required("width", Edit().width, kSide);
+    fields.Required("height", Edit().height, kSide);
 }
 
 } // namespace engine

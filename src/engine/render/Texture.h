@@ -75,7 +75,6 @@ public:
 
     static void Load(std::string_view) = delete;
     void Describe(Fields& fields);
-    void Validate() const;
 
     bool IsRenderTarget() const override { return true; }
 };

@@ -51,9 +51,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view key) {
     auto sprite = std::make_shared<Sprite>(nullptr);
     sprite->_key = key;
     const SpriteIndex::Entry entry = EntryOf(sprite->_key);
-    if (!Use<Assets>().Exists(entry.file))
-        throw DataError("{}: there is no such file", entry.file);
-    sprite->_unloadedFile = entry.file;
+    sprite->_texture = LoadAsset<Texture>(entry.file);
     if (const auto rect = entry.rect)
         sprite->_pixels = Rect{{rect->x, rect->y}, {rect->x + rect->z, rect->y + rect->w}};
     sprite->_border = entry.border;
@@ -61,12 +59,6 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view key) {
     sprite->_disabled = entry.disabled.empty() ? nullptr : LoadSprite(entry.disabled);
     sprite->_sink = entry.sink;
     return sprite;
-}
-
-const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
-    if (!_unloadedFile.empty())
-        _texture = LoadAsset<Texture>(std::exchange(_unloadedFile, {}));
-    return _texture;
 }
 
 Vector2 Sprite::Size() const {

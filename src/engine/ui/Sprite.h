@@ -11,7 +11,8 @@ namespace engine {
 
 class Texture;
 
-/// A picture for widgets. In data, a key of sprites/kit.json or the path of a .png. Its pixels load when first drawn.
+/// A picture for widgets. In data, a key of sprites/kit.json or the path of a .png. Its file is read and checked when
+/// the sprite loads, so that a damaged one stops the start; its pixels are decoded when first drawn.
 class Sprite {
 public:
     /// All of a texture, such as one that a camera draws into.
@@ -20,8 +21,7 @@ public:
     static std::shared_ptr<Sprite> Load(std::string_view key);
 
     const std::string& Key() const { return _key; }
-    /// Throws the first time if the file is bad, and is null from then on.
-    const std::shared_ptr<const Texture>& GetTexture() const;
+    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     /// In pixels. These two need the texture.
     Vector2 Size() const;
     /// `min` is the picture's bottom left.
@@ -39,8 +39,7 @@ public:
 
 private:
     std::string _key;
-    mutable std::string _unloadedFile;
-    mutable std::shared_ptr<const Texture> _texture;
+    std::shared_ptr<const Texture> _texture;
     std::optional<Rect> _pixels; // From the texture's top left; empty for all of it.
     Insets _border;
     std::shared_ptr<const Sprite> _pressed;

@@ -16,8 +16,10 @@ CanvasGroup& GroupOf(SceneObject& target) {
 } // namespace
 
 void ScriptableUIAnimation::Describe(Fields& fields) {
-    fields("hideDuration", _hideDuration);
-    fields("showDuration", _showDuration);
+    // Seconds: a screen that takes longer than that to come or go looks stuck.
+    constexpr auto kDuration = NumberRange::AtLeast(0).UpTo(10);
+    fields("hideDuration", _hideDuration, kDuration);
+    fields("showDuration", _showDuration, kDuration);
     fields("ease", _ease);
 }
 

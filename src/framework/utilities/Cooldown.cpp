@@ -2,16 +2,23 @@
 
 #include "engine/core/Time.h"
 
+#include <climits>
+
 namespace framework {
 namespace {
 
 constexpr float kShortestCooldown = 0.01f;
 
+// Whole seconds, saturated, so that no time makes the conversion undefined.
+int WholeSeconds(float seconds) {
+    return static_cast<int>(std::clamp<double>(seconds, INT_MIN, INT_MAX));
+}
+
 } // namespace
 
 BaseCooldown::BaseCooldown(float time, bool loop, bool global)
     : _timerTime(time == 0 ? kShortestCooldown : time), _timeLeft(_timerTime), _loop(loop), _global(global),
-      _timeLeftInt(static_cast<int>(std::floor(_timerTime))) {}
+      _timeLeftInt(WholeSeconds(std::floor(_timerTime))) {}
 
 BaseCooldown::BaseCooldown(float time, float timeLeft, bool loop, bool global) : BaseCooldown(time, loop, global) {
     _timeLeft = timeLeft;
@@ -31,7 +38,7 @@ void BaseCooldown::Reset() {
 
 void BaseCooldown::Advance(float seconds) {
     _timeLeft -= seconds;
-    _timeLeftInt.SetValue(std::min(_timeLeftInt.Value(), static_cast<int>(std::ceil(_timeLeft))));
+    _timeLeftInt.SetValue(std::min(_timeLeftInt.Value(), WholeSeconds(std::ceil(_timeLeft))));
 }
 
 void ICooldownService::InvokeEvery(float period, std::function<void()> action, const Bag& disposables) {
@@ -57,8 +64,9 @@ void CooldownService::InvokeWithDelay(float delay, std::function<void()> action,
 }
 
 void CooldownService::Tick() {
-    // NOLINTNEXTLINE(modernize-loop-convert): handlers append to the list.
-    for (std::size_t index = 0; index < _cooldowns.size(); ++index) {
+    // What a handler adds waits for the next tick, so a countdown that re-arms itself cannot keep this one going.
+    const std::size_t count = _cooldowns.size();
+    for (std::size_t index = 0; index < count; ++index) {
         const std::shared_ptr<BaseCooldown> cooldown = _cooldowns[index];
         if (!cooldown || cooldown->IsPaused())
             continue;

@@ -5,6 +5,9 @@
 
 namespace framework {
 
+/// Seconds. The longest countdown that still counts every frame of 1/240 s: past it, float rounding eats frames.
+inline constexpr float kLongestCooldown = 24 * 60 * 60;
+
 /// A countdown as something to display. Times are in seconds.
 class ITimerIndicator {
 public:
@@ -55,7 +58,8 @@ private:
 class ICooldownService {
 public:
     virtual ~ICooldownService() = default;
-    /// One that is added twice runs twice as fast.
+    /// It first runs in the next tick, also when a handler adds it during one. One that is added twice runs twice as
+    /// fast.
     virtual void AddCooldown(std::shared_ptr<BaseCooldown> baseCooldown) = 0;
     virtual void RemoveCooldown(const std::shared_ptr<BaseCooldown>& baseCooldown) = 0;
     /// Runs the action once after the delay, unless the bag is disposed first.

@@ -1,19 +1,20 @@
 #include "game/settings/CharacterCustomizationOffsetSettings.h"
 
 #include "engine/assets/Fields.h"
+#include "game/settings/Limits.h"
 
 namespace game {
 
 void CustomizationOffsetData::Describe(Fields& fields) {
-    fields("Position", position);
+    fields("Position", position, NumberRange::AtLeast(-10).UpTo(10));
     fields("Rotation", rotation);
-    fields("Scale", scale);
+    fields("Scale", scale, NumberRange::Above(0).UpTo(10));
 }
 
 void CharacterCustomizationOffsetDatas::Describe(Fields& fields) {
     fields.Required("CharacterType", characterType);
     fields("DefaultData", defaultData);
-    fields.Required("CostumeID", costumeID);
+    fields.Required("CostumeID", costumeID, limits::kCount);
 }
 
 const CharacterCustomizationOffsetDatas*

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/MinMax.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -28,11 +29,10 @@ public:
     int KeysCountForOpeningChest() const override { return _keysCountForOpeningChest; }
 
     void Describe(Fields& fields);
-    void Validate() const;
 
 private:
     int _moneyRewardChance = 0;
-    Vector2Int _minMaxMoneyReward;
+    MinMax<Vector2Int> _minMaxMoneyReward;
     std::shared_ptr<const Sprite> _moneyRewardIcon;
     int _keysCountForOpeningChest = 0;
 };

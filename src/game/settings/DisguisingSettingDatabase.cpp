@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
+#include "game/settings/Limits.h"
 #include "game/views/DisguisingItemView.h"
 
 namespace game {
@@ -41,11 +42,11 @@ Ref<SceneObject> DisguisingSettingDatabase::GetRandomDisguizedObjectByLevel(ELev
 }
 
 void DisguisingSettingDatabase::Describe(Fields& fields) {
-    fields.Required("countOrdinaryItemsOnLevel", _countOrdinaryItemsOnLevel);
-    fields.Required("minObjectDistance", _minObjectDistance);
-    fields.Required("minObjectDistanceFromWalls", _minObjectDistanceFromWalls);
+    fields.Required("countOrdinaryItemsOnLevel", _countOrdinaryItemsOnLevel, limits::kCount);
+    fields.Required("minObjectDistance", _minObjectDistance, NumberRange::AtLeast(0).UpTo(200));
+    fields.Required("minObjectDistanceFromWalls", _minObjectDistanceFromWalls, NumberRange::AtLeast(0).UpTo(200));
     fields.Required("nonDisguisedZoneLayer", _nonDisguisedZoneLayer);
-    fields.Required("countOrdinaryItemsOnLevelSeekMode", _countOrdinaryItemsOnLevelSeekMode);
+    fields.Required("countOrdinaryItemsOnLevelSeekMode", _countOrdinaryItemsOnLevelSeekMode, limits::kCount);
     fields.Required("ordinaryItemPrefabs", _ordinaryItemPrefabs);
     fields.Required("campingItemPrefabs", _campingItemPrefabs);
 }
@@ -53,7 +54,6 @@ void DisguisingSettingDatabase::Describe(Fields& fields) {
 void DisguisingSettingDatabase::Validate() const {
     Require(!_ordinaryItemPrefabs.empty(), "ordinaryItemPrefabs", "at least one item");
     Require(!_campingItemPrefabs.empty(), "campingItemPrefabs", "at least one item");
-    Require(_countOrdinaryItemsOnLevelSeekMode >= 0, "countOrdinaryItemsOnLevelSeekMode", "0 or more");
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Sprite.h"
+#include "game/level/scenery/Scenery.h"
+#include "game/settings/Limits.h"
 #include "game/views/ArrowPointerView.h"
 #include "game/views/BonusView.h"
 #include "game/views/LevelView.h"
@@ -12,7 +14,14 @@ namespace game {
 void LevelSegment::Describe(Fields& fields) {
     fields("AssetReference", AssetReference);
     fields.Required("View", View);
-    fields.Required("RewardWin", RewardWin);
+    fields.Required("RewardWin", RewardWin, limits::kCoins);
+}
+
+void LevelSegment::Validate() const {
+    // Its rooms are built as it wakes, in a match, but its plan says already whether there will be any.
+    const auto* scenery = View->Owner().GetComponent<Scenery>();
+    Require(!View->RoomColliders().empty() || (scenery && !scenery->Plan().rooms.empty()), "View",
+            fmt::format("a segment with at least one room, where {} has none", View->Owner().Name()));
 }
 
 void LevelInfo::Describe(Fields& fields) {
@@ -44,11 +53,10 @@ void GameModelDatabase::Describe(Fields& fields) {
     fields.Required("bonusView", _bonusView);
     fields.Required("arrowPointerView", _arrowPointerView);
     fields.Required("orvikPlayerView", _orvikPlayerView);
-    fields("minRepeatLevel", _minRepeatLevel);
+    fields("minRepeatLevel", _minRepeatLevel, limits::kCount);
 }
 
 void GameModelDatabase::Validate() const {
-    Require(_minRepeatLevel >= 0, "minRepeatLevel", "0 or more");
     Require(!_levelInfos.empty() && std::ssize(_levelInfos) / 2 >= _minRepeatLevel, "levelInfos",
             "at least one level, and twice as many as minRepeatLevel");
 }

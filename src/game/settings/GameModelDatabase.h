@@ -21,6 +21,7 @@ struct LevelSegment {
     std::uint32_t RewardWin = 0; ///< Coins.
 
     void Describe(Fields& fields);
+    void Validate() const;
 };
 
 /// A level: it is complete once each of its segments is won.

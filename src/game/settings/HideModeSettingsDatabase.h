@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/MinMax.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -22,12 +23,11 @@ public:
     Vector2 MinMaxTimeWaitingBeforeMovingHideMode() const override { return _minMaxTimeWaitingBeforeMovingHideMode; }
 
     void Describe(Fields& fields);
-    void Validate() const;
 
 private:
     float _gameDuration = 0;
     float _timeInStaticForHunterToHear = 0;
-    Vector2 _minMaxTimeWaitingBeforeMovingHideMode;
+    MinMax<Vector2> _minMaxTimeWaitingBeforeMovingHideMode;
 };
 
 } // namespace game

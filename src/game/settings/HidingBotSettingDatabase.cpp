@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/localization/Localization.h"
+#include "game/settings/Limits.h"
 #include "game/views/CharacterSubview.h"
 #include "game/views/HidingBotView.h"
 
@@ -20,7 +21,7 @@ void HidingBotSetting::Describe(Fields& fields) {
     fields.Required("Name", Name);
     fields.Required("Type", Type);
     fields.Required("HidingBotSubviewPrefab", HidingBotSubviewPrefab);
-    fields.Required("RescueCountForOpeningCat", RescueCountForOpeningCat);
+    fields.Required("RescueCountForOpeningCat", RescueCountForOpeningCat, limits::kCount);
 }
 
 std::string HidingBotSettingDatabase::GetBotName(ECharacterType type) const {
@@ -53,14 +54,13 @@ ECharacterType HidingBotSettingDatabase::GetSubviewTypeByIndex(int index) const 
 void HidingBotSettingDatabase::Describe(Fields& fields) {
     fields.Required("viewPrefab", _viewPrefab);
     fields.Required("closedMaterial", _closedMaterial);
-    fields.Required("minDistanceFromHunterForMove", _minDistanceFromHunterForMove);
-    fields.Required("lookingForHunterCooldown", _lookingForHunterCooldown);
+    fields.Required("minDistanceFromHunterForMove", _minDistanceFromHunterForMove, limits::kDistance);
+    fields.Required("lookingForHunterCooldown", _lookingForHunterCooldown, limits::kTime);
     fields.Required("nonWalkableLayers", _nonWalkableLayers);
     fields.Required("subViews", _subViews);
 }
 
 void HidingBotSettingDatabase::Validate() const {
-    Require(_lookingForHunterCooldown > 0, "lookingForHunterCooldown", "more than 0");
     // A saved character is both a type and a place in the carousel.
     Require(std::ranges::equal(_subViews, EnumValues<ECharacterType>(), {}, &HidingBotSetting::Type), "subViews",
             "every character once, in the order of ECharacterType");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/MinMax.h"
 #include "game/Enums.h"
 #include "game/Prelude.h"
 
@@ -79,7 +80,7 @@ private:
     float _detectingCircleRadius = 0;
     float _runningSpeed = 0;
     std::uint32_t _winRewardForHunterMode = 0;
-    Vector2 _periodShowHunterButton;
+    MinMax<Vector2> _periodShowHunterButton;
     float _reducedSpeed = 0;
     float _reducedSpeedUntilLevel = 0;
     HunterViewVo _hunterViewVo;

@@ -19,7 +19,6 @@ public:
     float DisguisingSpeed() const override { return _disguisingSpeed; }
 
     void Describe(Fields& fields);
-    void Validate() const;
 
 private:
     float _normalSpeed = 0;

@@ -1,17 +1,14 @@
 #include "game/settings/SoundSettings.h"
 
 #include "engine/assets/Fields.h"
+#include "game/settings/Limits.h"
 
 namespace game {
 
 void SoundSettingData::Describe(Fields& fields) {
     fields.Required("AudioClip", audioClip);
-    fields("Volume", volume);
-    fields("Pitch", pitch);
-}
-
-void SoundSettingData::Validate() const {
-    Require(pitch > 0, "Pitch", "a pitch above 0");
+    fields("Volume", volume, NumberRange::AtLeast(0).UpTo(1));
+    fields("Pitch", pitch, NumberRange::Above(0).UpTo(4));
 }
 
 void SoundSettings::Describe(Fields& fields) {
@@ -28,7 +25,7 @@ void SoundSettings::Describe(Fields& fields) {
     fields.Required("chestOpeningSoundData", _chest);
     fields.Required("puffSoundData", _puff);
     fields.Required("swipeSoundData", _swipe);
-    fields("chanceToPlayAudio", _chanceToPlayAudio);
+    fields("chanceToPlayAudio", _chanceToPlayAudio, limits::kPercent);
     fields("orvikKeySpeechParts", _orvik.key);
     fields("orvikRescueSpeechParts", _orvik.rescue);
     fields("orvikCoinSpeechParts", _orvik.coin);

@@ -12,7 +12,6 @@ struct SoundSettingData {
     float pitch = 1;
 
     void Describe(Fields& fields);
-    void Validate() const;
 };
 
 using SoundList = std::vector<SoundSettingData>;

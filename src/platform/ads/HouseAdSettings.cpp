@@ -6,13 +6,19 @@ namespace platform {
 
 using namespace engine;
 
+namespace {
+
+/// Seconds: no ad is longer than ten minutes.
+constexpr double kLongestAd = 600;
+
+} // namespace
+
 void AdTiming::Describe(Fields& fields) {
-    fields.Required("length", length);
-    fields("closableAfter", closableAfter);
+    fields.Required("length", length, NumberRange::Above(0).UpTo(kLongestAd));
+    fields("closableAfter", closableAfter, NumberRange::AtLeast(0).UpTo(kLongestAd));
 }
 
 void AdTiming::Validate() const {
-    Require(length > 0, "length", "a time above 0");
     Require(closableAfter <= length, "closableAfter", "no more than the length");
 }
 

@@ -19,7 +19,6 @@ public:
 class InternetConnectionDatabase final : public IInternetConnectionDatabase, public Describable {
 public:
     void Describe(Fields& fields) override;
-    void Validate() const override;
 
     const std::vector<std::string>& PingReferences() const override { return _references; }
     int PingDelayDisabledStatus() const override { return _pingDelayDisabledStatus; }

@@ -86,13 +86,13 @@ void FloorPlan::Validate() const {
         Require(theme->floors.contains(room.floor), "rooms", fmt::format("a floor of the theme, not {}", room.floor));
     for (const WallRun& wall : walls) {
         Require(wall.path.size() >= 2, "walls", "paths of two points or more");
-        theme->PathOf(wall.piece);
+        Use<Assets>().Vouch(theme->PathOf(wall.piece));
     }
     for (const Trail& trail : trails)
         Require(trail.width > 0, "trails", "widths above 0");
     for (const auto* list : {&furniture, &surroundings})
         for (const Placement& placement : *list)
-            theme->PathOf(placement.piece);
+            Use<Assets>().Vouch(theme->PathOf(placement.piece));
 }
 
 Rect FloorPlan::Extent() const {

@@ -12,6 +12,9 @@ public:
     void Describe(Fields& fields) override { _plan.Describe(fields); }
     void Validate() const override;
 
+    /// What it builds as it wakes, so that a segment can be checked before.
+    const FloorPlan& Plan() const { return _plan; }
+
 private:
     void Awake() override;
 

@@ -29,7 +29,7 @@ void Theme::Validate() const {
     for (const Growth& kind : growth) {
         Require(!kind.pieces.empty(), "growth", "at least one piece of each kind");
         for (const std::string& piece : kind.pieces)
-            PathOf(piece);
+            Use<Assets>().Vouch(PathOf(piece));
     }
 }
 

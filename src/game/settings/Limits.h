@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "framework/utilities/Cooldown.h"
+
+/// What the numbers of the settings may be. A time is counted down, so it has to fit a countdown.
+namespace game::limits {
+
+using engine::NumberRange;
+
+/// Seconds.
+inline constexpr NumberRange kTime = NumberRange::Above(0).UpTo(framework::kLongestCooldown);
+/// Seconds, where no wait at all makes sense.
+inline constexpr NumberRange kWait = NumberRange::AtLeast(0).UpTo(framework::kLongestCooldown);
+/// Metres a second.
+inline constexpr NumberRange kSpeed = NumberRange::Above(0).UpTo(50);
+/// Metres: far more than any segment spans.
+inline constexpr NumberRange kDistance = NumberRange::Above(0).UpTo(200);
+inline constexpr NumberRange kPercent = NumberRange::AtLeast(0).UpTo(100);
+/// A percent that a roll from 0 to 100 has to be at most: since a roll of 0 passes a chance of 0, -1 is never.
+inline constexpr NumberRange kChanceOfARoll = NumberRange::AtLeast(-1).UpTo(100);
+inline constexpr NumberRange kCount = NumberRange::AtLeast(0).UpTo(1000);
+/// Coins that one thing pays or costs.
+inline constexpr NumberRange kCoins = NumberRange::AtLeast(0).UpTo(1'000'000);
+/// Degrees.
+inline constexpr NumberRange kAngle = NumberRange::AtLeast(-360).UpTo(360);
+
+} // namespace game::limits
