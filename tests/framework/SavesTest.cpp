@@ -13,27 +13,32 @@ using namespace testing;
 using tests::ErrorOf;
 using Path = std::filesystem::path;
 
-/// The real disk, but for the operations that are told to fail. A failing write leaves half its bytes.
+/// The real disk, but for the operations that are told to fail, on every file or on the one named. A failing write
+/// leaves half its bytes.
 class FlakyDisk final : public platform::FileSystem {
 public:
-    std::string failing;
+    std::string failing, failingFile;
     int writes = 0;
+    std::vector<std::string> stored; // The files whose new record took the old one's place, in that order.
 
     std::optional<std::string> Read(const Path& path, std::size_t largest) override {
-        return Trip("read"), FileSystem::Read(path, largest);
+        return Trip("read", path), FileSystem::Read(path, largest);
     }
-    void CreateFolders(const Path& folder) override { Trip("folders"), FileSystem::CreateFolders(folder); }
-    void Sync(const Path& path) override { Trip("sync"), FileSystem::Sync(path); }
-    void Rename(const Path& from, const Path& to) override { Trip("rename"), FileSystem::Rename(from, to); }
+    void CreateFolders(const Path& folder) override { Trip("folders", folder), FileSystem::CreateFolders(folder); }
+    void Sync(const Path& path) override { Trip("sync", path), FileSystem::Sync(path); }
+    void Rename(const Path& from, const Path& to) override {
+        Trip("rename", to), FileSystem::Rename(from, to);
+        stored.push_back(to.filename().string());
+    }
     void Write(const Path& path, std::string_view bytes) override {
         ++writes;
         FileSystem::Write(path, failing == "write" ? bytes.substr(0, bytes.size() / 2) : bytes);
-        Trip("write");
+        Trip("write", path);
     }
 
 private:
-    void Trip(std::string_view operation) const {
-        if (operation == failing)
+    void Trip(std::string_view operation, const Path& path) const {
+        if (operation == failing && (failingFile.empty() || path.filename().string().starts_with(failingFile)))
             throw Error("The disk failed to {}", operation);
     }
 };
@@ -49,13 +54,14 @@ struct PurseVo {
 };
 
 struct PurseDao final : LocalStorageDao<PurseDao, IDao<PurseVo>> {
-    explicit PurseDao(const FileUtils& files) : LocalStorageDao(files, "Purse") {}
+    explicit PurseDao(const FileUtils& files, std::string_view name = "Purse") : LocalStorageDao(files, name) {}
 };
 
 struct Purse final : APersistentData<PurseVo> {
     Purse(PurseDao& dao, const ICrashChecker& crashChecker) : APersistentData(dao, crashChecker), vo(dao.Load({})) {}
     PurseVo ConvertToJo() override { return vo; }
     void Set(std::uint32_t coins) { vo.coins = coins, SetDirty(); }
+    void Spend(std::uint32_t coins) { vo.coins -= coins, SetDirtyBySpending(); }
 
     PurseVo vo;
 };
@@ -89,6 +95,45 @@ TEST_F(SavesTest, ChangesShareOneWriteAtTheEndOfTheNextFrameOrOnPauseOrQuit) {
     purse.Set(4);
     StopEngine();
     EXPECT_EQ(folder.Read("Purse"), Stored(4));
+}
+
+// What a price buys is on the disk before the price is gone from it, so that a kill between the files costs nothing.
+TEST_F(SavesTest, WhatIsSpentIsStoredAfterWhatItPaidForAndNeverWithoutIt) {
+    PurseDao shopDao(files, "Shop"), stallDao(files, "Stall");
+    Purse purse(dao, crashChecker), shop(shopDao, crashChecker), stall(stallDao, crashChecker);
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"end of the frame", [&] { Step(2); }},
+        {"pause", [&] { GetEngine().Rest().Dispose(); }},
+        {"immediate", [&] { purse.PersistImmediate(); }},
+        {"quit", [&] { StopEngine(); }},
+    };
+    for (const auto& [moment, write] : moments) {
+        disk.stored.clear();
+        purse.Set(purse.vo.coins + 10);
+        shop.Set(7);
+        purse.Spend(1); // Paid from coins that are still waiting to be stored.
+        stall.Set(8);
+        write();
+        EXPECT_THAT(disk.stored, ElementsAre("Shop", "Stall", "Purse")) << moment;
+    }
+
+    RestartEngine();
+    Purse later(dao, crashChecker), laterShop(shopDao, crashChecker);
+    disk.failing = "rename";
+    disk.failingFile = "Shop";
+    disk.stored.clear();
+    laterShop.Set(9);
+    later.Spend(1);
+    StepSeconds(12);
+    EXPECT_THAT(disk.stored, IsEmpty()) << "nothing is spent while what it paid for cannot be stored";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("rename")));
+    later.Set(later.vo.coins); // A grant in the same file does not let the spend go first.
+    StepSeconds(6);
+    EXPECT_THAT(disk.stored, IsEmpty());
+
+    disk.failing.clear();
+    StepSeconds(6);
+    EXPECT_THAT(disk.stored, ElementsAre("Shop", "Purse"));
 }
 
 TEST_F(SavesTest, SaveSurvivesAFailureOfEachOperationAndIsRetriedQuietly) {

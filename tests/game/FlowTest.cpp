@@ -31,6 +31,7 @@
 #include "game/settings/DisguisingSettingDatabase.h"
 #include "game/settings/HunterSettingsDatabase.h"
 #include "game/views/CoinView.h"
+#include "game/views/LevelMarkers.h"
 #include "playtest/Observe.h"
 #include "support/GameTest.h"
 
@@ -236,6 +237,20 @@ TEST_F(FlowTest, EachBoxsShareIsHeldAgainstTheRollByItself) {
 }
 
 using LevelSpawnTest = tests::GameTest;
+
+TEST_F(LevelSpawnTest, APathFinderWithoutAnAgentAnswersNoPath) {
+    WriteAsset("agentless.json", R"({"NavMeshPathFinderView": {}})");
+    LaunchToMenu();
+    INavMeshPathFinder& shipped = Resolve<INavMeshPathFinder>();
+    const Vector3 goal = Resolve<IHunterGoalsDataHolder>().HunterGoalModels().at(0)->Position();
+    ASSERT_TRUE(shipped.IsPathAvailable(goal));
+
+    NavMeshPathFinder agentless(LoadTemplate("agentless")->RequireComponent<NavMeshPathFinderView>(),
+                                Resolve<ILevelDataHolder>());
+    EXPECT_FALSE(agentless.IsPathAvailable(goal)) << "before it has a view";
+    agentless.CreateFinderView(shipped.Origin());
+    EXPECT_FALSE(agentless.IsPathAvailable(goal));
+}
 
 TEST_F(LevelSpawnTest, TheProfilesSegmentGetsItemsInEveryRoomClearOfTheWalls) {
     StartAtLevel(3, 1);

@@ -15,7 +15,8 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
-// FENLOWE_LONG=10 makes these ten times as long: 200 matches, 500,000 frames of random touches and 200 kills.
+// FENLOWE_LONG=10 makes these ten times as long: 200 matches, 500,000 frames of random touches, 200 kills anywhere
+// and 200 kills while a chest opens or a hat is bought.
 namespace {
 
 using namespace playtest;
@@ -135,6 +136,92 @@ TEST_F(Endurance, AKillAtAnyMomentNeitherTearsNorResetsASave) {
         lastBalance = balance;
     }
     EXPECT_GT(lastBalance, 0u);
+}
+
+/// Starts the game in a child process, brings it to a moment, and kills it at a random time after that.
+class Kills : public tests::GameTest {
+protected:
+    /// `reach` runs in the child and returns once the game stands at the moment; `act` then runs, and frames after it.
+    void KillAfter(const std::function<void()>& reach, const std::function<void()>& act,
+                   std::chrono::microseconds latest) {
+        std::array<int, 2> ready{};
+        ASSERT_EQ(pipe(ready.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Launch();
+            reach();
+            close(ready[1]);
+            act();
+            while (true)
+                game->Step();
+        }
+        close(ready[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, static_cast<int>(latest.count()))));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    nlohmann::json Stored(const char* file) const { return nlohmann::json::parse(data.Read(file)); }
+
+    /// The opening steps of all the saved hats, and whether hat 1 is bought.
+    std::pair<int, bool> StoredHats() const {
+        const nlohmann::json customization = Stored("Customization");
+        std::pair<int, bool> hats{0, false};
+        for (const auto& hat : customization.at("costumesDatasOrvik")) {
+            const int id = hat.at("ID");
+            hats.first += id != 0 ? hat.at("CurrentOpeningNonRewardedStep").get<int>() : 0;
+            hats.second |= id == 1 && hat.at("IsBought").get<bool>();
+        }
+        return hats;
+    }
+
+    RandomGenerator random{7};
+};
+
+TEST_F(Kills, AKillWhileAChestOpensOrAHatIsBoughtNeverTakesThePriceWithoutThePrize) {
+    // Hat 1 is for sale; the others need a piece more.
+    nlohmann::json hats;
+    for (int id = 1; id <= 12; ++id)
+        hats.push_back({{"ID", id}, {"CurrentOpeningNonRewardedStep", id == 1 ? 2 : 1}, {"MaxOpeningSteps", 2}});
+    const std::string customization = nlohmann::json{{"nextCostumeID", 2}, {"costumesDatasOrvik", hats}}.dump();
+    struct Purchase {
+        const char* name;
+        const char *menuButton, *button;
+        std::chrono::microseconds latest; // About the whole of it, headless in a release build.
+        std::function<bool()> paid, given;
+    };
+    const Purchase purchases[] = {
+        {"chest", "MenuView.rewardButton", "ChestsUIView.openChestButton", std::chrono::milliseconds(8),
+         [&] { return Stored("Profile").at("keysCount") == 0; },
+         [&] { return StoredHats().first > 13 || Stored("Money").at("money") > 500; }},
+        {"hat", "MenuView.storeButton", "CustomizationMenuItemView.button#0", std::chrono::milliseconds(4),
+         [&] { return Stored("Money").at("money") < 500; }, [&] { return StoredHats().second; }},
+    };
+    std::map<std::string, int> outcomes;
+    for (int kill = 0; kill < 10 * LongRunFactor(); ++kill) {
+        StartAtLevel(1);
+        data.Write("Profile", R"({"currentLevel":1,"currentLevelWithSegments":1,"keysCount":3,)"
+                              R"("isHideTutorialComplete":true,"isCatchTutorialComplete":true})");
+        data.Write("Money", R"({"money":500})");
+        data.Write("Customization", customization);
+
+        const Purchase& purchase = purchases[kill % 2];
+        const auto reach = [&] {
+            LaunchToMenu();
+            game->Tap(purchase.menuButton);
+            game->UntilWidget(purchase.button);
+        };
+        KillAfter(reach, [&] { game->Tap(purchase.button); }, purchase.latest);
+        const bool paid = purchase.paid(), given = purchase.given();
+        ASSERT_TRUE(given || !paid) << purchase.name << " paid for with nothing after kill " << kill;
+        ++outcomes[fmt::format("{}: {}", purchase.name,
+                               paid ? "paid and given" : (given ? "given free" : "untouched"))];
+    }
+    for (const auto& [outcome, count] : outcomes) // How the kills fell, in the test's report.
+        RecordProperty(outcome, count);
 }
 
 } // namespace

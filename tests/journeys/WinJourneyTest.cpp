@@ -30,20 +30,24 @@ protected:
         UntilScreen("OfferUIView");
     }
 
-    /// The chest must give exactly one prize: a step towards a hat, or else coins.
-    void TakeChestReward() const {
-        const auto steps = [&] {
-            int sum = 0;
-            for (const CostumeData& hat : Resolve<ICustomizationState>().CostumesDogDatas().at(EPlayerType::Main))
-                sum += hat.currentOpeningNonRewardedStep;
-            return sum;
-        };
-        const int stepsBefore = steps();
-        const std::uint32_t balanceBefore = Balance();
+    struct Prizes {
+        int steps = 0;
+        std::uint32_t balance = 0;
+    };
+    Prizes CountPrizes() const {
+        Prizes prizes{.balance = Balance()};
+        for (const CostumeData& hat : Resolve<ICustomizationState>().CostumesDogDatas().at(EPlayerType::Main))
+            prizes.steps += hat.currentOpeningNonRewardedStep;
+        return prizes;
+    }
+
+    /// The chest must have given exactly one prize since `before`: a step towards a hat, or else coins.
+    void TakeChestReward(const Prizes& before) const {
         UntilScreen("RewardFromChestUIView");
         Wait(4);
         EXPECT_EQ(game->ScreenName(), "RewardFromChestUIView");
-        EXPECT_EQ(steps() - stepsBefore + (Balance() != balanceBefore), 1);
+        const Prizes now = CountPrizes();
+        EXPECT_EQ(now.steps - before.steps + (now.balance != before.balance), 1);
         game->Tap("RewardFromChestUIView.getRewardButton");
     }
 
@@ -127,11 +131,12 @@ TEST_F(WinJourney, ALevelsLastSegmentGivesOneFreeChestHoweverOftenTheButtonsAreP
 
     const std::array buttons{PlaceOf("FreeOfferUIView.acceptButton"), PlaceOf("FreeOfferUIView.closeButton"),
                              PlaceOf("FreeOfferUIView.backToMenuPanelButton")};
+    const Prizes before = CountPrizes();
     Poke(buttons.front());
     EXPECT_FALSE(game->FindWidget("FreeOfferUIView.acceptButton"));
     for (const Rect& button : buttons)
         Poke(button);
-    TakeChestReward();
+    TakeChestReward(before);
     EXPECT_EQ(UntilMenu(), 1);
     EXPECT_EQ(Progress(), std::pair(2, 0));
 }
@@ -147,8 +152,9 @@ TEST_F(WinJourney, TheThirdWinOffersAChestWhichOpensOnceTheVideoIsWatched) {
     EXPECT_EQ(game->ScreenName(), "OfferUIView");
 
     Network().SetFault(EAdFault::None);
+    const Prizes before = CountPrizes();
     WatchVideo();
-    TakeChestReward();
+    TakeChestReward(before);
     EXPECT_EQ(UntilMenu(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/utilities/RandomProvider.h"
 #include "game/saves/CustomizationState.h"
@@ -119,6 +120,64 @@ TEST_F(ChestsTest, AnOpeningCannotBeLeftAndPaysOutBeforeItIsTaken) {
     }
 }
 
+// A kill at any moment of the opening must find the keys and the reward on the disk together, or neither.
+TEST_F(ChestsTest, AnOpeningIsSavedWithItsKeysAndShowsThePrizeItGivesWithoutABareFrame) {
+    struct Case {
+        const char* prize;
+        std::vector<Hat> hats;
+        bool hatShown, wholeHat;
+    };
+    const Case cases[] = {{"coins", {}, false, false},
+                          {"a piece", {{4, 0, 2}}, true, false},
+                          {"the last piece", {{4, 1, 2}}, true, true}};
+    nlohmann::ordered_json settings = Use<Assets>().ReadJson("settings/chests").Json();
+    settings["moneyRewardChance"] = 0;
+    WriteAsset("settings/chests.json", settings.dump());
+    const auto stored = [&](const char* file) { return nlohmann::json::parse(data.Read(file)); };
+    const auto storedSteps = [&] {
+        int steps = 0;
+        const nlohmann::json customization = stored("Customization");
+        for (const auto& hat : customization.at("costumesDatasOrvik"))
+            steps += hat.at("CurrentOpeningNonRewardedStep").get<int>();
+        return steps;
+    };
+    const auto named = [](std::string_view name) {
+        SceneObject* found = nullptr;
+        for (const auto& scene : Use<Scenes>().All())
+            scene->Root().VisitTree([&](SceneObject& object) { found = object.Name() == name ? &object : found; });
+        return found;
+    };
+    for (const Case& test : cases) {
+        Quit();
+        SaveHats(test.hats, 4);
+        GoToChests(3);
+        game->Step(2);
+        const int stepsBefore = storedSteps();
+        const std::uint32_t coinsBefore = stored("Money").at("money");
+
+        game->Tap("ChestsUIView.openChestButton");
+        game->Step(2);
+        EXPECT_EQ(stored("Profile").at("keysCount"), 0) << test.prize;
+        EXPECT_EQ(storedSteps() - stepsBefore, test.hatShown ? 1 : 0) << test.prize;
+        EXPECT_EQ(stored("Money").at("money") > coinsBefore, !test.hatShown) << test.prize;
+
+        const SceneObject& seat = *named("ChestHatSeat");
+        EXPECT_EQ(seat.Parent()->IsActive(), test.hatShown) << test.prize;
+        if (test.hatShown) {
+            const std::vector<MeshRenderer*> hat = seat.GetComponentsInChildren<MeshRenderer>();
+            ASSERT_FALSE(hat.empty()) << test.prize;
+            EXPECT_EQ(hat.front()->Materials().at(0).vertexColors, test.wholeHat) << test.prize;
+        }
+        for (int frame = 0; !game->CanTap("RewardFromChestUIView.getRewardButton"); ++frame) {
+            ASSERT_LT(frame, 300) << test.prize;
+            EXPECT_TRUE(game->FindWidget("ChestsUIView.effects") ||
+                        game->FindWidget("RewardFromChestUIView.itemViewPanel"))
+                << test.prize << ": nothing on the screen at frame " << frame;
+            game->Step();
+        }
+    }
+}
+
 TEST_F(ChestsTest, APieceCountsUpToItsExactPercentageAndIsTakenOnce) {
     const std::pair<Hat, std::string> cases[] = {
         {{4, 0, 3}, "34%"}, {{4, 2, 5}, "60%"}, {{4, 2, 10}, "30%"}, {{4, 4, 5}, "100%"}};
@@ -127,7 +186,8 @@ TEST_F(ChestsTest, APieceCountsUpToItsExactPercentageAndIsTakenOnce) {
         SaveHats({hat});
         LaunchToMenu();
         int closings = 0;
-        Resolve<RewardFromChestUIController>().OpenChestAndShowRewardPanel(true, [&] { ++closings; });
+        auto& rewards = Resolve<RewardFromChestUIController>();
+        rewards.ShowReward(rewards.Grant(/*forceDropCostume=*/true), [&] { ++closings; });
         game->UntilWidget("RewardFromChestUIView.getRewardButton");
         EXPECT_NE(TextOf("CustomizationMenuItemView.progressText"), percentage);
         game->Step(60);

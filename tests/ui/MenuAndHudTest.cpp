@@ -8,6 +8,7 @@
 #include "game/holders/LevelDataHolder.h"
 #include "game/holders/PlayerDataHolder.h"
 #include "game/level/ActorServices.h"
+#include "game/models/GameProcessModel.h"
 #include "game/models/HunterModel.h"
 #include "game/models/LevelModel.h"
 #include "game/models/PlayerModel.h"
@@ -75,6 +76,28 @@ TEST_F(MenuTest, TheLastUnlockedCharacterShownIsPlayedInItsHat) {
     EXPECT_EQ(Resolve<ICharactersState>().CurrentCharacterID().Value(), 1);
     EXPECT_THAT(Player().Transform().GetComponentsInChildren<CharacterSubview>(), ElementsAre(dovrin.Get()));
     EXPECT_EQ(parts(), partsWithHat);
+}
+
+TEST_F(MenuTest, TheCarouselLetsGoOfThePlayerOnceTheMenuIsLeft) {
+    data.Write("Characters", R"({"CharactersDatas":[{"Type":0,"OpeningStep":99},{"Type":1,"OpeningStep":1}]})");
+    LaunchToMenu();
+    game->Tap("MenuView.rightArrowButton");
+    EXPECT_EQ(TextOf("MenuView.characterNameText"), "Dovrin");
+    const auto meshes = [&] {
+        std::set<const Mesh*> worn;
+        for (const MeshRenderer* renderer : Player().Transform().GetComponentsInChildren<MeshRenderer>())
+            worn.insert(renderer->GetMesh().get());
+        return worn;
+    };
+
+    game->Tap("MenuView.playButton");
+    const auto& state = Resolve<IGameStateModel>().State();
+    game->Until("the menu is left", [&] { return state.Value() != EGameState::Menu; });
+    const std::set<const Mesh*> chosen = meshes();
+    game->Drag({300, 500}, {100, 500}, 4); // A swipe over the fading menu.
+    Resolve<ICustomizationState>().ChangeCurrentCostume(EPlayerType::Main, 1); // The next menu dresses the player.
+    game->Step(30);
+    EXPECT_EQ(meshes(), chosen);
 }
 
 TEST_F(MenuTest, TheFirstWinBringsTheProgressBarAndOneSwipeHint) {

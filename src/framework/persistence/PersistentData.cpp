@@ -1,38 +1,137 @@
 #include "framework/persistence/PersistentData.h"
 
 #include "engine/core/Engine.h"
-#include "engine/reactive/FrameStreams.h"
 
 namespace framework {
 namespace {
 
-constexpr float kRetrySeconds = 5;
+constexpr double kRetrySeconds = 5;
 
 } // namespace
 
-PersistenceSchedule::PersistenceSchedule(const ICrashChecker& crashChecker) : _crashChecker(crashChecker) {
-    const auto isDirty = [this] { return _persistWaitDisposable.IsActive(); };
-    for (const Observable<>& lastChance : {Engine::Current().OnPause(), Engine::Current().OnQuit()})
-        lastChance.Where(isDirty).Subscribe([this] { PersistImmediate(); }).AddTo(_lastChances);
+/// The saved states of the running engine that wait to be written, in the order they changed.
+class SaveQueue final : public System {
+public:
+    SaveQueue() {
+        OnPhase(EPhase::EndOfFrame, [this] { OnEndOfFrame(); });
+        for (const Observable<>& lastChance : {Engine::Current().OnPause(), Engine::Current().OnQuit()})
+            lastChance.Subscribe([this] { WriteAll(); }).AddTo(_lastChances);
+    }
+    SaveQueue(const SaveQueue&) = delete;
+    SaveQueue& operator=(const SaveQueue&) = delete;
+    ~SaveQueue() override {
+        for (PersistenceSchedule* state : _states)
+            state->_queue = nullptr;
+    }
+
+    void Join(PersistenceSchedule& state) { _states.push_back(&state); }
+
+    void Leave(PersistenceSchedule& state) {
+        std::erase(_states, &state);
+        std::erase_if(_waiting, [&](const Waiting& waiting) { return waiting.state == &state; });
+    }
+
+    void Add(PersistenceSchedule& state, bool spends) {
+        if (Waiting* waiting = Find(state))
+            waiting->spends |= spends;
+        else
+            _waiting.push_back({&state, spends});
+    }
+
+    /// Every waiting state, failing ones included.
+    void WriteAll() { Write(std::numeric_limits<double>::infinity()); }
+
+private:
+    struct Waiting {
+        PersistenceSchedule* state;
+        bool spends;
+        bool due = false; // A frame has ended since it changed.
+        double retryAt = 0; // Real time.
+    };
+
+    Waiting* Find(const PersistenceSchedule& state) {
+        const auto found = std::ranges::find(_waiting, &state, &Waiting::state);
+        return found != _waiting.end() ? &*found : nullptr;
+    }
+
+    // A change waits for the end of the frame after its own, so that what changes in the next frame shares its write.
+    void OnEndOfFrame() {
+        const double now = Now(EClock::Real);
+        if (std::ranges::any_of(_waiting,
+                                [now](const Waiting& waiting) { return waiting.due && waiting.retryAt <= now; }))
+            Write(now);
+        for (Waiting& waiting : _waiting)
+            waiting.due = true;
+    }
+
+    // Grants first, then spends, and no spend while a grant is still unwritten.
+    void Write(double now) {
+        std::vector<Waiting> order;
+        for (const bool spends : {false, true})
+            std::ranges::copy_if(_waiting, std::back_inserter(order),
+                                 [&](const Waiting& w) { return w.spends == spends; });
+        bool grantUnwritten = false;
+        for (const Waiting& waiting : order) {
+            if (waiting.spends && grantUnwritten)
+                return;
+            if (waiting.retryAt > now || !Find(*waiting.state)) {
+                grantUnwritten |= !waiting.spends;
+                continue;
+            }
+            std::erase_if(_waiting, [&](const Waiting& other) { return other.state == waiting.state; });
+            if (!waiting.state->TryWrite()) {
+                _waiting.push_back({waiting.state, waiting.spends, true, Now(EClock::Real) + kRetrySeconds});
+                grantUnwritten |= !waiting.spends;
+            }
+        }
+    }
+
+    std::vector<PersistenceSchedule*> _states;
+    std::vector<Waiting> _waiting;
+    Bag _lastChances;
+};
+
+PersistenceSchedule::PersistenceSchedule(const ICrashChecker& crashChecker)
+    : _crashChecker(crashChecker), _queue(&Use<SaveQueue>()) {
+    _queue->Join(*this);
+}
+
+PersistenceSchedule::~PersistenceSchedule() {
+    if (_queue)
+        _queue->Leave(*this);
 }
 
 void PersistenceSchedule::SetDirty() {
-    if (!_persistWaitDisposable.IsActive())
-        _persistWaitDisposable = EveryEndOfFrame().Skip(1).Subscribe([this] { OnEndOfFrame(); });
+    if (_queue)
+        _queue->Add(*this, /*spends=*/false);
+}
+
+void PersistenceSchedule::SetDirtyBySpending() {
+    if (_queue)
+        _queue->Add(*this, /*spends=*/true);
 }
 
 void PersistenceSchedule::PersistImmediate() {
-    _persistWaitDisposable.Dispose();
-    if (_crashChecker.HasExceptions() && BlockSaveOnException())
+    if (!_queue) {
+        TryWrite();
         return;
+    }
+    SetDirty();
+    _queue->WriteAll();
+}
+
+bool PersistenceSchedule::TryWrite() {
+    if (_crashChecker.HasExceptions() && BlockSaveOnException())
+        return true;
     try {
         Write();
         if (std::exchange(_failing, false))
             LogInfo("Saving works again");
+        return true;
     } catch (const std::exception& error) {
         if (!std::exchange(_failing, true))
             LogError("Progress was not saved, and will be tried again. {}", error.what());
-        _persistWaitDisposable = Timer(kRetrySeconds, EClock::Real).Subscribe([this] { PersistImmediate(); });
+        return false;
     }
 }
 

@@ -5,17 +5,21 @@
 
 namespace framework {
 
+class SaveQueue;
+
 /// State that is written to a file when it has changed.
 class IPersistentData {
 public:
     virtual ~IPersistentData() = default;
     /// Schedules one write for the end of the next frame, or for when the game is paused or quit if that is sooner.
     virtual void SetDirty() = 0;
-    /// Writes now. If that fails, the state stays dirty and is tried again every few seconds.
+    /// Writes now, after the changes of the other states that are still to be written. If that fails, the state stays
+    /// dirty and is tried again every few seconds.
     virtual void PersistImmediate() = 0;
 };
 
-/// When a saved state is written, whatever its record.
+/// When a saved state is written, whatever its record. The states that are due are written together, and those that
+/// took something from the player come last: a kill between two files can then cost the player nothing.
 class PersistenceSchedule : public IPersistentData {
 public:
     void SetDirty() final;
@@ -23,18 +27,24 @@ public:
 
 protected:
     explicit PersistenceSchedule(const ICrashChecker& crashChecker);
-    ~PersistenceSchedule() override { _persistWaitDisposable.Dispose(); }
+    ~PersistenceSchedule() override;
+
+    /// As SetDirty, for a change that takes what the player had (coins, keys). It is written after every other
+    /// change that is waiting, and not while one of those fails to be written.
+    void SetDirtyBySpending();
 
     /// Whether to stop saving once an exception may have left the state in disorder.
     virtual bool BlockSaveOnException() const { return false; }
 
 private:
+    friend class SaveQueue;
+
     virtual void Write() = 0;
-    void OnEndOfFrame() { PersistImmediate(); }
+    /// False if the write failed and is to be tried again.
+    bool TryWrite();
 
     const ICrashChecker& _crashChecker;
-    Subscription _persistWaitDisposable;
-    Bag _lastChances;
+    SaveQueue* _queue; // Null once the engine that wrote for this state has stopped.
     bool _failing = false;
 };
 

@@ -13,12 +13,16 @@ NavMeshPathFinder::NavMeshPathFinder(INavMeshPathFinderView& navMeshPathFinderVi
 void NavMeshPathFinder::CreateFinderView(Vector3 pos) {
     _origin = pos;
     _navMeshPathFinderView = Instantiate(_navMeshPathFinderViewPrefab, pos, kNoRotation, &_levelDataHolder.LevelRoot());
-    _navMeshPathFinderView->GetNavMeshAgent()->Owner().SetActive(false); // It only plans, which it can do asleep.
+    if (const Ref<NavMeshAgent>& agent = _navMeshPathFinderView->GetNavMeshAgent())
+        agent->Owner().SetActive(false); // It only plans, which it can do asleep.
 }
 
+// A view without an agent can walk nowhere.
 bool NavMeshPathFinder::IsPathAvailable(Vector3 point) {
-    return _navMeshPathFinderView && _navMeshPathFinderView->GetNavMeshAgent()->CalculatePath(point, _path) &&
-           _path.status == ENavMeshPathStatus::Complete;
+    if (!_navMeshPathFinderView)
+        return false;
+    const Ref<NavMeshAgent>& agent = _navMeshPathFinderView->GetNavMeshAgent();
+    return agent && agent->CalculatePath(point, _path) && _path.status == ENavMeshPathStatus::Complete;
 }
 
 } // namespace game

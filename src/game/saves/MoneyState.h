@@ -57,7 +57,10 @@ public:
 private:
     void Change(ReactiveProperty<std::uint32_t>& coins, std::int64_t amount) {
         AddSaturated(coins, amount);
-        SetDirty();
+        if (amount < 0)
+            SetDirtyBySpending();
+        else
+            SetDirty();
     }
 
     MoneyVo ConvertToJo() override { return {_money.Value()}; }

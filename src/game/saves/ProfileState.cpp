@@ -57,7 +57,7 @@ bool ProfileState::TryDecreaseKeys(int value) {
     if (_keysCount.Value() < value)
         return false;
     AddSaturated(_keysCount, -std::int64_t{value});
-    SetDirty();
+    SetDirtyBySpending();
     return true;
 }
 

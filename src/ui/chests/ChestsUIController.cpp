@@ -3,12 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/reactive/FrameStreams.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/navigation/UiScreenService.h"
 #include "game/audio/AudioSourceExtension.h"
 #include "game/saves/ProfileState.h"
 #include "game/saves/SettingsState.h"
 #include "game/settings/ChestsSettings.h"
+#include "game/settings/CustomizationDatabase.h"
 #include "ui/chests/RewardFromChestUIController.h"
 
 namespace ui {
@@ -23,6 +25,7 @@ constexpr const char* kOpenChest = "Open";
 constexpr float kLidSeconds = 1; // Into the opening clip.
 constexpr float kOpeningSeconds = 2;
 constexpr float kGlowSeconds = 0.3f;
+constexpr float kHatRiseSeconds = 0.5f;
 
 } // namespace
 
@@ -34,6 +37,10 @@ void ChestsUIView::Describe(Fields& fields) {
     fields("keysInfoText", _keysInfoText);
     fields.Required("animatorChest", _animatorChest);
     fields.Required("treasure", _treasure);
+    fields.Required("hatPrize", _hatPrize);
+    fields.Required("hatSeat", _hatSeat);
+    fields.Required("pieceMaterial", _pieceMaterial);
+    fields("hatScale", _hatScale);
     fields.Required("audioSource", _audioSource);
 }
 
@@ -43,21 +50,39 @@ void ChestsUIView::InjectFrom(Container& container) {
     _settingsState = &container.Resolve<ISettingsState>();
 }
 
-void ChestsUIView::OpenChest(std::function<void()> onOpen) {
-    const auto onLidUp = [this, audible = _settingsState->SoundsEnabled().Value()] {
+void ChestsUIView::OpenChest(const ChestReward& prize, std::function<void()> onOpen) {
+    const bool hat = prize.item && !prize.item->costumeData.hatObject.empty();
+    if (hat)
+        PlaceHat(prize.item->costumeData.hatObject, prize.updated.IsOpened());
+    const auto onLidUp = [this, hat, audible = _settingsState->SoundsEnabled().Value()] {
         _treasure->SetActive(true);
+        if (hat)
+            tween::Scale(*_hatSeat, 1, kHatRiseSeconds).SetEase(EEase::OutBack);
         if (audible)
             AudioSourceExtension::SetSettingsAndPlayOneShot(*_audioSource, _soundSettings->ChestOpeningSoundData());
     };
+    // The glow stays until the reward screen cuts in, so that no frame between them stands bare.
     const auto onOpened = [this, onOpen] {
         _animatorChest->SetSpeed(0);
-        _effects->SetActive(false);
         if (onOpen)
             onOpen();
     };
     _animatorChest->SetTrigger(kOpenChest);
     Timer(kLidSeconds).Subscribe(onLidUp).AddTo(*this);
     Timer(kOpeningSeconds).Subscribe(onOpened).AddTo(*this);
+}
+
+// The hat sits on a cushion over the coins, in the plain purple of a locked character until its last piece is in.
+void ChestsUIView::PlaceHat(const std::string& hatObject, bool whole) const {
+    _hatPrize->SetActive(true);
+    const Ref<SceneObject> hat = Instantiate(LoadTemplate(hatObject), _hatSeat.Get());
+    hat->SetLocalPosition(kZero);
+    hat->SetLocalScale(Vector3(_hatScale));
+    hat->SetLayerOfTree(_hatSeat->Layer());
+    if (!whole)
+        for (MeshRenderer* renderer : hat->GetComponentsInChildren<MeshRenderer>())
+            renderer->SetMaterial(*_pieceMaterial);
+    _hatSeat->SetLocalScale(kZero);
 }
 
 void ChestsUIView::DOChestScale(float scaleTo) const {
@@ -86,17 +111,16 @@ void ChestsUIController::OnKeysCountChanged(int keys) {
     View()->KeysInfoText().SetText(fmt::format("{}/{}", keys, cost));
 }
 
+// The reward is given in the frame that takes the keys, so that one write at its end saves both.
 void ChestsUIController::OnOpenChestClick() {
     if (_profileState.TryDecreaseKeys(_chestsDatabase.KeysCountForOpeningChest()))
-        OpenChestModel();
+        OpenChestModel(_rewardFromChestUIController.Grant(/*forceDropCostume=*/false));
 }
 
-void ChestsUIController::OpenChestModel() {
+void ChestsUIController::OpenChestModel(const ChestReward& reward) {
     Commit();
-    View()->OpenChest([this] {
-        _rewardFromChestUIController.OpenChestAndShowRewardPanel(/*forceDropCostume=*/false,
-                                                                 [this] { CloseChestModel(); });
-    });
+    View()->OpenChest(
+        reward, [this, reward] { _rewardFromChestUIController.ShowReward(reward, [this] { CloseChestModel(); }); });
 }
 
 void ChestsUIController::CloseChestModel() {

@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+struct Material;
 } // namespace engine
 
 namespace framework {
@@ -26,12 +27,14 @@ namespace ui {
 
 class ChestsUIController;
 class RewardFromChestUIController;
+struct ChestReward;
 
 /// A chest that opens: the chest screen, or without its buttons and counter a part of an offer.
 class ChestsUIView final : public ABaseScreen<ChestsUIController> {
 public:
-    /// Runs `onOpen`, if there is one, when the lid is up, unless the view is gone by then.
-    void OpenChest(std::function<void()> onOpen);
+    /// Plays the opening with the prize that the chest has given, and runs `onOpen`, if there is one, when the lid is
+    /// up, unless the view is gone by then.
+    void OpenChest(const ChestReward& prize, std::function<void()> onOpen);
     /// Grows or shrinks the glow around the chest.
     void DOChestScale(float scaleTo) const;
     Task<> Hide(bool instantly) override;
@@ -45,6 +48,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void PlaceHat(const std::string& hatObject, bool whole) const;
+
     Ref<SceneObject> _effects;
     Ref<Button> _openChestButton;
     Ref<Button> _backToMenuButton;
@@ -52,6 +57,10 @@ private:
     Ref<Text> _keysInfoText;
     Ref<Animator> _animatorChest;
     Ref<SceneObject> _treasure; // Switched on as the lid flies up.
+    Ref<SceneObject> _hatPrize; // Covers the coins in the chest, and holds a hat that rises as the lid flies up.
+    Ref<SceneObject> _hatSeat; // Grows from nothing with the hat in it.
+    float _hatScale = 1; // Against the hat's size on a head.
+    std::shared_ptr<const Material> _pieceMaterial; // Worn by a hat that needs more chests.
     Ref<AudioSource> _audioSource;
     const ISoundSettings* _soundSettings = nullptr;
     ISettingsState* _settingsState = nullptr;
@@ -69,7 +78,7 @@ private:
     void OnShow() override;
     void OnKeysCountChanged(int keys);
     void OnOpenChestClick();
-    void OpenChestModel();
+    void OpenChestModel(const ChestReward& reward);
     void CloseChestModel();
     void OnBackToMenuClick();
     void Commit();

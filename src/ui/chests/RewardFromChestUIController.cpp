@@ -31,47 +31,48 @@ void RewardFromChestUIView::Describe(Fields& fields) {
     fields.Required("getRewardButton", _getRewardButton);
 }
 
-void RewardFromChestUIController::OpenChestAndShowRewardPanel(bool forceDropCostume, std::function<void()> onClosing) {
-    Reward(forceDropCostume, std::move(onClosing)).Forget();
-}
-
-void RewardFromChestUIController::OnShow() {
-    View()->ItemViewPanel().SetActive(false);
-}
-
-Task<> RewardFromChestUIController::Reward(bool forceDropCostume, std::function<void()> onClosing) {
-    co_await _uiScreenService.ShowScreen<RewardFromChestUIView>();
-
-    if (const CostumeData costume = _chestRandomizeService.OpenChest(forceDropCostume); costume.id != 0) {
-        ShowRewardPanel(costume);
-    } else {
+ChestReward RewardFromChestUIController::Grant(bool forceDropCostume) {
+    ChestReward reward{.costume = _chestRandomizeService.OpenChest(forceDropCostume)};
+    if (reward.IsCoins()) {
         const Vector2Int range = _chestsDatabase.MinMaxMoneyReward();
-        const auto amount = static_cast<std::uint32_t>(_randomProvider.Range(range.x, range.y));
-        _moneyState.Add(amount);
-        ShowRewardMoneyPanel(amount);
+        reward.coins = static_cast<std::uint32_t>(_randomProvider.Range(range.x, range.y));
+        _moneyState.Add(reward.coins);
+    } else {
+        reward.updated = _customizationState.IncreaseOpeningSteps(reward.costume.playerType, reward.costume.id);
+        reward.item = _customizationDatabase.FindItem(reward.costume.id);
     }
-
-    _getRewardButtonDisposable.Dispose();
-    if (onClosing)
-        _getRewardButtonDisposable = View()->GetRewardButton().OnClick().First().Subscribe(onClosing).AddTo(View());
+    return reward;
 }
 
-void RewardFromChestUIController::ShowRewardPanel(const CostumeData& costume) {
-    const CostumeData updated = _customizationState.IncreaseOpeningSteps(costume.playerType, costume.id);
-    const CustomizationItem* item = _customizationDatabase.FindItem(costume.id);
+void RewardFromChestUIController::ShowReward(const ChestReward& reward, std::function<void()> onClosing) {
+    const auto setup = [this, reward, onClosing](RewardFromChestUIView& view) {
+        Present(view, reward);
+        _getRewardButtonDisposable.Dispose();
+        if (onClosing)
+            _getRewardButtonDisposable = view.GetRewardButton().OnClick().First().Subscribe(onClosing).AddTo(view);
+    };
+    // Both screens stand on the same page, so a cut shows the prize take the chest's place without a blank frame.
+    _uiScreenService.ShowScreen<RewardFromChestUIView>(setup, /*showInstantly=*/true, /*hideIsntantly=*/true).Forget();
+}
 
-    const RewardFromChestUIView& view = *View();
+void RewardFromChestUIController::Present(const RewardFromChestUIView& view, const ChestReward& reward) const {
+    if (reward.IsCoins())
+        ShowRewardMoneyPanel(view, reward.coins);
+    else
+        ShowRewardPanel(view, reward);
+}
+
+void RewardFromChestUIController::ShowRewardPanel(const RewardFromChestUIView& view, const ChestReward& reward) const {
     view.ItemViewPanel().SetActive(true);
     view.CoinIconContainer().SetActive(false);
     view.ItemIconContainer().SetActive(true);
-    view.ShineParticleObject().SetActive(updated.IsOpened());
-    view.UnfinishedHint().SetActive(!updated.IsOpened());
-    view.ItemView().SetIcon(item ? item->icon : nullptr);
-    view.ItemView().EInterpolateFilledImageAnimation(costume, updated);
+    view.ShineParticleObject().SetActive(reward.updated.IsOpened());
+    view.UnfinishedHint().SetActive(!reward.updated.IsOpened());
+    view.ItemView().SetIcon(reward.item ? reward.item->icon : nullptr);
+    view.ItemView().EInterpolateFilledImageAnimation(reward.costume, reward.updated);
 }
 
-void RewardFromChestUIController::ShowRewardMoneyPanel(std::uint32_t amount) {
-    const RewardFromChestUIView& view = *View();
+void RewardFromChestUIController::ShowRewardMoneyPanel(const RewardFromChestUIView& view, std::uint32_t amount) const {
     view.ItemViewPanel().SetActive(true);
     view.ShineParticleObject().SetActive(false);
     view.CoinIconContainer().SetActive(true);

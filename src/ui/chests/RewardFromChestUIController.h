@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/navigation/BaseViews.h"
 #include "framework/navigation/Controllers.h"
+#include "game/saves/CostumeData.h"
 #include "ui/Prelude.h"
 
 namespace framework {
@@ -12,7 +13,7 @@ class IUiScreenService;
 } // namespace framework
 
 namespace game {
-struct CostumeData;
+struct CustomizationItem;
 class IChestsSettings;
 class ICustomizationDatabase;
 class ICustomizationState;
@@ -24,6 +25,16 @@ namespace ui {
 class CustomizationMenuItemView;
 class IChestRandomizeService;
 class RewardFromChestUIController;
+
+/// What one chest gave. It is granted the moment the chest is paid for, so that both are saved in one write.
+struct ChestReward {
+    CostumeData costume; ///< Before its step; id 0 when the chest held coins.
+    CostumeData updated; ///< After its step.
+    const CustomizationItem* item = nullptr; ///< The costume's entry in the catalogue, if it has one.
+    std::uint32_t coins = 0;
+
+    bool IsCoins() const { return costume.id == 0; }
+};
 
 /// What was in a chest.
 class RewardFromChestUIView final : public ABaseScreen<RewardFromChestUIController> {
@@ -50,7 +61,7 @@ private:
     Ref<Button> _getRewardButton;
 };
 
-/// Where every chest ends: it grants the reward and shows it.
+/// Where every chest ends: it decides and grants the reward, and then shows it.
 class RewardFromChestUIController final : public AUIScreenController<RewardFromChestUIView> {
 public:
     RewardFromChestUIController(IRandomProvider& randomProvider, const IChestsSettings& chestsDatabase,
@@ -61,14 +72,17 @@ public:
           _chestRandomizeService(chestRandomizeService), _customizationDatabase(customizationDatabase),
           _moneyState(moneyState), _uiScreenService(uiScreenService) {}
 
-    /// Replaces the current screen. `onClosing` runs once, when the player has seen the reward, and must lead away.
-    void OpenChestAndShowRewardPanel(bool forceDropCostume, std::function<void()> onClosing);
+    /// Rolls the chest and gives what it holds at once: call it in the frame that pays for the chest.
+    ChestReward Grant(bool forceDropCostume);
+    /// Cuts from the current screen to the reward, already laid out. `onClosing` runs once, when the player has seen
+    /// it, and must lead away.
+    void ShowReward(const ChestReward& reward, std::function<void()> onClosing);
 
 private:
-    void OnShow() override;
-    Task<> Reward(bool forceDropCostume, std::function<void()> onClosing);
-    void ShowRewardPanel(const CostumeData& costume);
-    void ShowRewardMoneyPanel(std::uint32_t amount);
+    void OnShow() override {} // The request that shows the screen lays the reward out before its first frame.
+    void Present(const RewardFromChestUIView& view, const ChestReward& reward) const;
+    void ShowRewardPanel(const RewardFromChestUIView& view, const ChestReward& reward) const;
+    void ShowRewardMoneyPanel(const RewardFromChestUIView& view, std::uint32_t amount) const;
 
     IRandomProvider& _randomProvider;
     const IChestsSettings& _chestsDatabase;

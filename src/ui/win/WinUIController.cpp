@@ -142,8 +142,10 @@ void WinUIController::OnAccept(const Ref<ChestsUIView>& chest) {
     _rewardedVideo.ShowRewardedVideo(onSuccess, [this] { GoToMenuScene(); });
 }
 
+// Given before the opening plays, so that quitting during it loses nothing.
 void WinUIController::OpenChest(const Ref<ChestsUIView>& chest) {
-    chest->OpenChest([this] { _rewardFromChest.OpenChestAndShowRewardPanel(true, [this] { GoToMenuScene(); }); });
+    const ChestReward reward = _rewardFromChest.Grant(/*forceDropCostume=*/true);
+    chest->OpenChest(reward, [this, reward] { _rewardFromChest.ShowReward(reward, [this] { GoToMenuScene(); }); });
 }
 
 void WinUIController::GoToMenuScene() {
