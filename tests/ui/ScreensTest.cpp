@@ -83,7 +83,10 @@ protected:
              }},
             {"The chests", [&] { Await(Screens().ShowScreen<ChestsUIView>()); }},
             {"A chest's reward",
-             [&] { Resolve<RewardFromChestUIController>().OpenChestAndShowRewardPanel(false, {}); }},
+             [&] {
+                 auto& chest = Resolve<RewardFromChestUIController>();
+                 chest.ShowReward(chest.Grant(false), {});
+             }},
             {"The settings", [&] { Await(Screens().ShowScreen<SettingsUIView>()); }},
             {"The rate popup over a win",
              [&] {

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-/// Seconds: no ad is longer than ten minutes.
+/// Seconds: no ad is longer than ten minutes, and no network takes longer to answer.
 constexpr double kLongestAd = 600;
 
 } // namespace
@@ -24,7 +24,7 @@ void AdTiming::Validate() const {
 
 void HouseAdSettings::Describe(Fields& fields) {
     fields.Required("appKey", appKey);
-    fields.Required("answerTimeout", answerTimeout);
+    fields.Required("answerTimeout", answerTimeout, NumberRange::Above(0).UpTo(kLongestAd));
     fields.Required("creatives", creatives);
     fields.Required("interstitial", interstitial);
     fields.Required("rewarded", rewarded);
@@ -34,7 +34,6 @@ void HouseAdSettings::Describe(Fields& fields) {
 
 void HouseAdSettings::Validate() const {
     Require(!creatives.empty(), "creatives", "at least one");
-    Require(answerTimeout > 0, "answerTimeout", "a time above 0");
 }
 
 } // namespace platform
