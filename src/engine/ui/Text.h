@@ -27,6 +27,8 @@ public:
 
     /// Its lines, the size that it has shrunk to, and whether it fits.
     const TextLayout& Lines() { return LinesIn(GetWidget().Size()); }
+    /// The part of its widget that its lines take, outline included, around the pivot.
+    Rect LinesRect();
 
 private:
     Vector2 Measure(Vector2 offered) override;
