@@ -35,10 +35,14 @@ Vector3 FloorAt(const Camera& camera, Vector2 pixel) {
     return glm::mix(near, far, near.y / (near.y - far.y));
 }
 
-/// The friends' name labels over the play, at the sizes of a few screens.
-class NameLabels : public HideMatchTest, public testing::WithParamInterface<Vector2Int> {
+/// The friends' name labels over the play, at the sizes of a few screens, in a language with short names and one with
+/// long ones.
+class NameLabels : public HideMatchTest, public testing::WithParamInterface<std::tuple<Vector2Int, std::string>> {
 protected:
-    NameLabels() { options.size = GetParam(); }
+    NameLabels() {
+        options.size = std::get<0>(GetParam());
+        data.Write("Preferences", fmt::format(R"({{"user_age":30,"language":"{}"}})", std::get<1>(GetParam())));
+    }
 
     std::vector<std::shared_ptr<IHidingBotModel>>& Bots() const {
         return Resolve<IHidingBotDataHolder>().HidingBotModels();
@@ -112,6 +116,8 @@ protected:
 
 TEST_P(NameLabels, CrowdedFriendsNeverOverlapEachOtherOrTheHudAndStayWholeOnScreen) {
     PlayUntil(PlayingHideMode);
+    game->UntilWidget("TimerView.text");
+    game->Step(30); // Until it has faded in.
     const Vector2 screen = Use<Screen>().Size();
     // The middle, under the timer, and the four edges.
     const std::vector<std::pair<std::string, Vector2>> places{
@@ -124,7 +130,7 @@ TEST_P(NameLabels, CrowdedFriendsNeverOverlapEachOtherOrTheHudAndStayWholeOnScre
     for (const auto& [where, pixels] : places)
         for (const Vector2& apart : {Vector2(0.3f, 0), Vector2(0, 0.3f), Vector2(0.05f, 0.05f)}) {
             Crowd(pixels, apart);
-            Shot(fmt::format("labels_{}x{}_{}", screen.x, screen.y, where));
+            Shot(fmt::format("labels_{}_{}x{}_{}", std::get<1>(GetParam()), screen.x, screen.y, where));
             const int shown = ExpectLabelsClear(where);
             if (where == "middle")
                 EXPECT_EQ(shown, static_cast<int>(Bots().size())) << "a label was left out though there is room";
@@ -155,9 +161,13 @@ TEST_P(NameLabels, NeverOverlapEachOtherOrTheHudOverWholeMatches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NameLabels,
-                         testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340}, Vector2Int{768, 1024},
-                                         Vector2Int{1600, 900}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+                         testing::Combine(testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340},
+                                                          Vector2Int{768, 1024}, Vector2Int{1600, 900}),
+                                          testing::Values("en", "ru")),
+                         [](const auto& screen) {
+                             const Vector2Int size = std::get<0>(screen.param);
+                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(screen.param));
+                         });
 
 } // namespace
 } // namespace tests
