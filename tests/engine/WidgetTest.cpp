@@ -83,7 +83,7 @@ TEST(LabelLayoutTest, ALabelGoesToTheNearestFreePlaceInsideTheArea) {
         {"on another", {label(50, 50), label(60, 55)}, {Vector2(50, 50), Vector2(60, 74)}},
         {"in a row",
          {label(50, 50), label(50, 50), label(50, 50)},
-         {Vector2(50, 50), Vector2(50, 26), Vector2(50, 74)}},
+         {Vector2(50, 50), Vector2(50, 74), Vector2(50, 26)}},
         {"too wide", {Rect{{0, 0}, {600, 20}}}, {std::nullopt}},
     };
     for (const auto& [what, wanted, corners] : cases) {

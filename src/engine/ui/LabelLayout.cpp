@@ -1,7 +1,7 @@
 #include "engine/ui/LabelLayout.h"
 
 #include <algorithm>
-#include <tuple>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -28,18 +28,25 @@ std::vector<float> Stops(int axis, const Rect& wanted, const Rect& area, std::sp
 
 std::optional<Rect> PlaceOne(const Rect& wanted, const Rect& area, std::span<const Rect> taken) {
     const Vector2 size = wanted.Size();
+    const auto isFree = [&](const Rect& place) {
+        return std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(place, other); });
+    };
+    if (size.x > area.Size().x || size.y > area.Size().y)
+        return std::nullopt;
+    const Vector2 inside = glm::clamp(wanted.min, area.min, area.max - size);
+    if (isFree({inside, inside + size}))
+        return Rect{inside, inside + size};
+
+    std::optional<Rect> nearest;
+    float shortest = std::numeric_limits<float>::infinity();
     const std::vector<float> across = Stops(0, wanted, area, taken), up = Stops(1, wanted, area, taken);
-    std::vector<Vector2> places;
     for (const float x : across)
         for (const float y : up)
-            places.emplace_back(x, y);
-    std::ranges::sort(places, {},
-                      [&](Vector2 place) { return std::tuple(Distance(place, wanted.min), place.x, place.y); });
-    for (const Vector2& place : places)
-        if (Rect rect{place, place + size};
-            std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(rect, other); }))
-            return rect;
-    return std::nullopt;
+            if (const Vector2 place{x, y}; Distance(place, wanted.min) < shortest && isFree({place, place + size})) {
+                shortest = Distance(place, wanted.min);
+                nearest = Rect{place, place + size};
+            }
+    return nearest;
 }
 
 } // namespace
