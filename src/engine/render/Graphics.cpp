@@ -12,8 +12,6 @@
 #include "engine/window/Screen.h"
 
 #include <chrono>
-#include <limits>
-#include <optional>
 #include <unordered_map>
 
 namespace engine {
