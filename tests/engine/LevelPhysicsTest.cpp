@@ -76,6 +76,24 @@ TEST_F(LevelPhysicsTest, ARayFindsTheNearestColliderOfItsMask) {
     EXPECT_FALSE(Raycast({-8, 1, 0}, kZero, 20)) << "no direction";
 }
 
+TEST_F(LevelPhysicsTest, ABallStopsWhereItFirstTouchesAndGrazesWhatARayMisses) {
+    const LayerMask walls = LayerMask::Of({"Walls"});
+    const auto hit = SphereCast({-8, 1, 0}, 0.5f, kRight, 20, walls);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Owner().Name(), "Wall");
+    EXPECT_NEAR(hit->distance, 7.4f, 0.01f);
+    EXPECT_NEAR(hit->point.x, -0.6f, 0.01f);
+
+    // Past the end of the wall at z = 4: a ray goes by, a ball as wide as the gap does not.
+    EXPECT_FALSE(Raycast({-8, 1, 4.3f}, kRight, 20, walls));
+    EXPECT_NEAR(SphereCast({-8, 1, 4.3f}, 0.4f, kRight, 20, walls).value().distance, 7.635f, 0.01f);
+
+    EXPECT_EQ(SphereCast({0.2f, 1, 0}, 0.3f, kRight, 20, walls).value().distance, 0) << "starting in the wall";
+    EXPECT_FALSE(SphereCast({-8, 1, 0}, 0.5f, kRight, 7.3f, walls)) << "too short";
+    EXPECT_FALSE(SphereCast({-8, 1, 0}, 0.5f, -kRight, 20, walls)) << "facing away";
+    EXPECT_FALSE(SphereCast({-6, 0.5f, -6}, 0.1f, kUp, 20, LayerMask::Of({"Furniture"}))) << "from above the stool";
+}
+
 TEST_F(LevelPhysicsTest, QueriesSeeMovesResizesAndSwitchesAtOnce) {
     const auto near = [](Vector3 point, float radius) {
         std::vector<std::string> names;

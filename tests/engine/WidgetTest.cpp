@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LabelLayout.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
@@ -64,6 +65,53 @@ protected:
     SceneObject& stage = CreateObject("Stage");
     std::vector<std::string> events;
 };
+
+TEST(LabelLayoutTest, ALabelGoesToTheNearestFreePlaceInsideTheArea) {
+    // Labels 100 by 20 keep 8 pixels across and 4 up from everything else.
+    const Rect area{{0, 0}, {500, 500}};
+    const Rect timer{{200, 440}, {300, 500}};
+    const auto label = [](float x, float y) { return Rect{{x, y}, {x + 100, y + 20}}; };
+    struct Case {
+        const char* what;
+        std::vector<Rect> wanted;
+        std::vector<std::optional<Vector2>> corners;
+    };
+    const std::vector<Case> cases{
+        {"free", {label(50, 50)}, {Vector2(50, 50)}},
+        {"cut by the edge", {label(-30, 490)}, {Vector2(0, 480)}},
+        {"under the timer", {label(210, 450)}, {Vector2(210, 416)}},
+        {"on another", {label(50, 50), label(60, 55)}, {Vector2(50, 50), Vector2(60, 74)}},
+        {"in a row",
+         {label(50, 50), label(50, 50), label(50, 50)},
+         {Vector2(50, 50), Vector2(50, 74), Vector2(50, 26)}},
+        {"too wide", {Rect{{0, 0}, {600, 20}}}, {std::nullopt}},
+    };
+    for (const auto& [what, wanted, corners] : cases) {
+        const std::vector<std::optional<Rect>> placed = PlaceLabels(wanted, area, std::array{timer});
+        ASSERT_EQ(placed.size(), corners.size()) << what;
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            ASSERT_EQ(placed[index].has_value(), corners[index].has_value()) << what << " " << index;
+            if (placed[index])
+                EXPECT_THAT(*placed[index], Spans(corners[index]->x, corners[index]->y, corners[index]->x + 100,
+                                                  corners[index]->y + 20))
+                    << what << " " << index;
+        }
+    }
+
+    // A crowd fills the area, each label its gap away from the others, and what has no room is left out.
+    const Rect small{{0, 0}, {300, 300}};
+    std::vector<Rect> shown;
+    for (const auto& place : PlaceLabels(std::vector(40, label(200, 200)), small, {}))
+        if (place) {
+            const Rect withGap{place->min - Vector2(8, 4), place->max + Vector2(8, 4)};
+            for (const Rect& other : shown)
+                EXPECT_TRUE(other.Intersection(withGap).IsEmpty());
+            EXPECT_EQ(place->Intersection(small), *place);
+            shown.push_back(*place);
+        }
+    EXPECT_GE(shown.size(), 20u) << "two columns of ten fit";
+    EXPECT_LT(shown.size(), 40u);
+}
 
 TEST_F(WidgetTest, AnchorsFollowTheScreenTheSafeAreaAndTheBanner) {
     Open(R"({"name": "Corner", "Widget": {"anchor": "TopRight", "at": [-20, -40], "size": [200, 100]}},

@@ -50,8 +50,8 @@ protected:
 
     bool TakesShots() const { return _shots != nullptr; }
     void Shot(const std::string& moment) const;
-    /// The hunter's picture.
-    void SavePhoto(const std::string& name) const;
+    /// The hunter's picture, or that one.
+    void SavePhoto(const std::string& name, const engine::RenderTexture* photo = nullptr) const;
 
 private:
     const char* _shots = std::getenv("FENLOWE_SHOTS");
@@ -91,11 +91,11 @@ inline void HideMatchTest::Shot(const std::string& moment) const {
         game->Shot(std::filesystem::path(_shots) / (moment + ".png"));
 }
 
-inline void HideMatchTest::SavePhoto(const std::string& name) const {
+inline void HideMatchTest::SavePhoto(const std::string& name, const engine::RenderTexture* photo) const {
     using namespace ::game;
     if (!_shots)
         return;
-    const auto png = ReadPixels(*Resolve<IScreenshotData>().GetRenderTexture()).EncodePng();
+    const auto png = ReadPixels(photo ? *photo : *Resolve<IScreenshotData>().GetRenderTexture()).EncodePng();
     std::ofstream(std::filesystem::path(_shots) / (name + ".png"), std::ios::binary)
         << std::string(png.begin(), png.end());
 }

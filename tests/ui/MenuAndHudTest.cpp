@@ -31,6 +31,8 @@
 #include "ui/timers/TimerController.h"
 #include "ui/tutorial/TutorialUIController.h"
 
+#include <set>
+
 namespace ui {
 namespace {
 
@@ -188,6 +190,33 @@ TEST_F(HudTest, OverlappingPopupsEachHideTheirOwn) {
     game->TapWhenReady("NoInternetConnectionPopup.closeButton");
     game->Step(30);
     EXPECT_THAT(game->PopupNames(), ElementsAre("SeekModeProgressView"));
+}
+
+TEST_F(HudTest, TheKeyCounterShowsTheMatchsDeliveredKeysWheneverItShows) {
+    IProfileState& profile = Resolve<IProfileState>();
+    const auto deliver = [&] {
+        profile.IncreaseKeysOnCurrentLevel();
+        Resolve<KeysUIController>().PopupWithAnimation(Player().Transform().Position());
+    };
+    // A second key lands in the middle of the first one's flight, a third after the bar has closed.
+    std::set<std::string> shown;
+    int frames = 0;
+    const auto watch = [&](int until) {
+        for (; frames < until; ++frames, game->Step())
+            if (const auto counter = game->FindWidget("KeysUIView.keysCollectedOnLevelText")) {
+                EXPECT_EQ(counter->GetText(), std::to_string(profile.KeysRecievedOnCurrentLevel().Value()))
+                    << "frame " << frames;
+                shown.insert(counter->GetText());
+            }
+    };
+    deliver();
+    watch(40);
+    deliver();
+    watch(200);
+    EXPECT_FALSE(game->FindWidget("KeysUIView.keysCollectedOnLevelText"));
+    deliver();
+    watch(300);
+    EXPECT_EQ(shown, (std::set<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(HudTest, ABubbleIgnoresTheFirstSecondEvenWhilePausedAndClosesOnce) {

@@ -269,6 +269,25 @@ std::optional<Hit> CollisionWorld::Raycast(Vector3 origin, Vector3 direction, fl
     return ray.nearest;
 }
 
+std::optional<Hit> CollisionWorld::Sweep(const Shape& sphere, Vector3 direction, float length, const Filter& filter) {
+    std::vector<Collider*> inside;
+    Overlap(sphere, filter, inside);
+    if (!inside.empty())
+        return Hit{inside.front(), -direction, 0};
+
+    const Body swept(sphere);
+    const Vector3 to = sphere.center + direction * length;
+    NearestAlongSweep hit(sphere.center, to, filter);
+    const btMatrix3x3& basis = swept.getWorldTransform().getBasis();
+    _bullet->world.convexSweepTest(static_cast<const btConvexShape*>(swept.getCollisionShape()),
+                                   btTransform(basis, hit.m_convexFromWorld), btTransform(basis, hit.m_convexToWorld),
+                                   hit);
+    if (!hit.hasHit())
+        return std::nullopt;
+    return Hit{static_cast<const Body*>(hit.m_hitCollisionObject)->owner, FromBullet(hit.m_hitNormalWorld),
+               hit.m_closestHitFraction * length};
+}
+
 void CollisionWorld::Overlap(const Shape& shape, const Filter& filter, std::vector<Collider*>& found) {
     Body probe(shape);
     _bullet->ForEachNear(probe, [&](Body& other) {

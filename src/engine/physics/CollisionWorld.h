@@ -34,6 +34,9 @@ public:
     /// `direction` has length 1. A ray does not hit a body that it starts inside.
     std::optional<Hit> Raycast(Vector3 origin, Vector3 direction, float length, const Filter& filter);
 
+    /// How far `sphere` moves along `direction` (of length 1) before it meets a body; 0 if it starts in one.
+    std::optional<Hit> Sweep(const Shape& sphere, Vector3 direction, float length, const Filter& filter);
+
     /// Appends the owners of the bodies that overlap `shape`, in no particular order.
     void Overlap(const Shape& shape, const Filter& filter, std::vector<Collider*>& found);
 

@@ -26,6 +26,18 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDi
     return RaycastHit{hit->collider, origin + direction * hit->distance, hit->normal, hit->distance};
 }
 
+std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                     LayerMask mask) {
+    direction = Normalized(direction);
+    if (direction == kZero || maxDistance <= 0)
+        return std::nullopt;
+    const auto hit = Use<Physics>().World().Sweep(Shape::Sphere(origin, radius), direction,
+                                                  std::min(maxDistance, kLongestRay), OnLayers(mask));
+    if (!hit)
+        return std::nullopt;
+    return RaycastHit{hit->collider, origin + direction * hit->distance, hit->normal, hit->distance};
+}
+
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask) {
     std::vector<Collider*> found;
     Use<Physics>().World().Overlap(Shape::Sphere(center, radius), OnLayers(mask), found);

@@ -18,6 +18,11 @@ struct RaycastHit {
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                   LayerMask mask = LayerMask::All());
 
+/// A ball of that radius thrown from `origin`: `distance` is how far its centre travels before it touches a collider,
+/// 0 if it starts in one, and `point` is where its centre then is.
+std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                     LayerMask mask = LayerMask::All());
+
 /// The colliders in the order they were switched on. The pointers are good until the end of the frame.
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All());
 

@@ -61,8 +61,6 @@ struct WorldPlacement {
     int layer = 0; ///< Only cameras whose mask holds this layer draw it.
     bool onTop = false; ///< Shows through walls.
     bool facesCamera = false; ///< Keeps its position and scale, and takes the rotation of the camera that draws it.
-    /// Facing the camera, slides until all of it is in the picture, if any of it is.
-    bool keepsInView = false;
 };
 
 /// The lists to draw in one picture. It only points at them: they must stay as they are until it has been drawn.

@@ -12,8 +12,6 @@
 #include "engine/window/Screen.h"
 
 #include <chrono>
-#include <limits>
-#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -22,45 +20,11 @@ namespace {
 /// What the warmup may add to a frame.
 constexpr std::chrono::milliseconds kWarmupPerFrame{8};
 
-/// How far from the edge of the picture a list that keeps in view stops, as a share of half the picture.
-constexpr float kViewInset = 0.02f;
-
-/// Slides a list that faces the camera across the picture, so that no edge cuts it, if any of it is in the picture.
-DrawQueue::WorldList KeptInView(const Camera& camera, DrawQueue::WorldList list) {
-    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (const DrawVertex& vertex : list.list->Vertices()) {
-        low = glm::min(low, Vector2(vertex.position));
-        high = glm::max(high, Vector2(vertex.position));
-    }
-    Matrix4& matrix = list.placement.localToWorld;
-    const Matrix4 toClip = camera.ViewProjection() * matrix;
-    const auto inPicture = [&](Vector2 local) {
-        const Vector4 clip = toClip * Vector4(local, 0, 1);
-        return clip.w > 0 ? std::optional(Vector2(clip) / clip.w) : std::nullopt;
-    };
-    const std::optional<Vector2> first = inPicture(low), last = inPicture(high);
-    if (!first || !last)
-        return list;
-
-    Vector2 slide{};
-    for (int axis = 0; axis < 2; ++axis) {
-        const float from = std::min((*first)[axis], (*last)[axis]), to = std::max((*first)[axis], (*last)[axis]);
-        if (to <= -1 || from >= 1)
-            return list; // Out of the picture.
-        if (to - from <= kShortestVector || to - from >= 2 * (1 - kViewInset))
-            continue;
-        const float along = from < kViewInset - 1 ? kViewInset - 1 - from : std::min(1 - kViewInset - to, 0.0f);
-        slide[axis] = along * (high[axis] - low[axis]) / ((*last)[axis] - (*first)[axis]);
-    }
-    matrix = glm::translate(matrix, Vector3(slide, 0));
-    return list;
-}
-
 DrawQueue::WorldList TurnedTo(const Camera& camera, DrawQueue::WorldList list) {
     Matrix4& matrix = list.placement.localToWorld;
     const Vector3 scale{Length(matrix[0]), Length(matrix[1]), Length(matrix[2])};
     matrix = ComposeMatrix(matrix[3], camera.Owner().Rotation(), scale);
-    return list.placement.keepsInView ? KeptInView(camera, std::move(list)) : list;
+    return list;
 }
 
 } // namespace

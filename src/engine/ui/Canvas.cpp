@@ -48,6 +48,8 @@ void Canvas::LayOut() {
 
 void Canvas::Submit(DrawQueue& queue) {
     const bool onScreen = _space == ECanvasSpace::Screen;
+    if (_keepInView && !onScreen && !_shownRect)
+        return;
     const float pixelsPerUnit = ScreenScale() * (onScreen ? 1 : kWorldSharpness);
     _list.Clear();
     VisitWidgets(Owner(), {.matrix = onScreen ? Owner().WorldMatrix() : Matrix4(1)},
@@ -64,11 +66,10 @@ void Canvas::Submit(DrawQueue& queue) {
     if (onScreen)
         queue.AddScreen(_list);
     else
-        queue.AddWorld(_list, {.localToWorld = Owner().WorldMatrix(),
+        queue.AddWorld(_list, {.localToWorld = glm::translate(Matrix4(1), _slide) * Owner().WorldMatrix(),
                                .layer = Owner().Layer(),
                                .onTop = _onTop,
-                               .facesCamera = true,
-                               .keepsInView = _keepInView});
+                               .facesCamera = true});
 }
 
 } // namespace engine

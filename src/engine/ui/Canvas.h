@@ -25,6 +25,9 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     ECanvasSpace Space() const { return _space; }
+    /// Where a world canvas that keeps in view shows on the screen, in pixels, as last laid out; empty while it does
+    /// not show there (see Widgets).
+    const std::optional<Rect>& ShownRect() const { return _shownRect; }
 
 private:
     friend class Widgets;
@@ -37,7 +40,10 @@ private:
     int _sortingOrder = 0;
     ECanvasSpace _space = ECanvasSpace::Screen;
     bool _onTop = true; // A world canvas shows through walls.
-    bool _keepInView = false; // A world canvas that the edge of the picture would cut slides in.
+    bool _keepInView =
+        false; // A world canvas that the edge of the picture, the screen's widgets or another would cover slides clear.
+    std::optional<Rect> _shownRect;
+    Vector3 _slide{0}; // Metres that it is drawn from its place, to show there.
     DrawList _list;
 };
 

@@ -64,6 +64,13 @@ Vector2 Text::Measure(Vector2 offered) {
     return offered;
 }
 
+Rect Text::LinesRect() {
+    const TextLayout& lines = Lines();
+    const Rect block = _align.Align(lines.Extent(), GetWidget().LocalRect());
+    const float outline = _outline * lines.fontSize;
+    return {block.min - Vector2(outline, outline + _drop * lines.fontSize), block.max + outline};
+}
+
 void Text::Paint(Painter& painter) {
     const Rect rect = GetWidget().LocalRect();
     if (_color.a <= 0 || LinesIn(rect.Size()).lines.empty())

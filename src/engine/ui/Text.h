@@ -29,6 +29,8 @@ public:
     float Size() const { return _size; }
     /// Its lines, the size that it has shrunk to, and whether it fits.
     const TextLayout& Lines() { return LinesIn(GetWidget().Size()); }
+    /// The part of its widget that its lines take, outline included, around the pivot.
+    Rect LinesRect();
 
 private:
     Vector2 Measure(Vector2 offered) override;

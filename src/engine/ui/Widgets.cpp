@@ -1,8 +1,12 @@
 #include "engine/ui/Widgets.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LabelLayout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/WidgetState.h"
 #include "engine/window/Input.h"
@@ -11,9 +15,45 @@
 namespace engine {
 namespace {
 
+constexpr float kLabelInset = 0.01f; // Of the screen: how near its edges world canvases that keep in view may come.
+
 Control* RunningControl(const Widget& widget) {
     Control* control = widget.Owner().GetComponent<Control>();
     return control && control->IsRunning() ? control : nullptr;
+}
+
+/// The part of its widget where it shows a picture or a text, around the pivot.
+std::optional<Rect> InkOf(const Widget& widget, const WidgetState& state) {
+    std::optional<Rect> ink;
+    if (state.tint.a <= 0)
+        return ink;
+    for (WidgetPart* part : widget.Parts()) {
+        if (!part->IsRunning())
+            continue;
+        if (const auto* image = dynamic_cast<const Image*>(part); image && image->GetSprite() && image->Alpha() > 0)
+            ink = widget.LocalRect();
+        auto* text = dynamic_cast<Text*>(part);
+        if (text && text->Alpha() > 0 && !text->GetText().empty())
+            ink = ink ? ink : text->LinesRect();
+    }
+    return ink;
+}
+
+/// The box round what it shows, in its own units.
+std::optional<Rect> InkOf(const Canvas& canvas) {
+    const Matrix4 toCanvas = glm::inverse(canvas.Owner().WorldMatrix());
+    std::optional<Rect> box;
+    VisitWidgets(canvas.Owner(), {}, [&](const Widget& widget, const WidgetState& state) {
+        const std::optional<Rect> ink = InkOf(widget, state);
+        if (!ink)
+            return;
+        const Matrix4 toBox = toCanvas * widget.Owner().WorldMatrix();
+        for (const Vector2& corner : {ink->min, ink->max}) {
+            const Vector2 point(toBox * Vector4(corner, 0, 1));
+            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+        }
+    });
+    return box;
 }
 
 } // namespace
@@ -31,7 +71,10 @@ Widgets::Widgets() {
     Use<Graphics>().AddSource(*this);
     // Just after the window has queued it, and also while the loop rests.
     OnPhase(EPhase::Host, [this] { TakeInput(); });
-    OnPhase(EPhase::Widgets, [this] { LayOut(); });
+    OnPhase(EPhase::Widgets, [this] {
+        LayOut();
+        KeepLabelsClear();
+    });
 }
 
 void Widgets::Shutdown() {
@@ -59,6 +102,65 @@ void Widgets::LayOut() {
         std::ranges::for_each(_canvases, &Canvas::LayOut);
 }
 
+void Widgets::KeepLabelsClear() {
+    struct Label {
+        Canvas* canvas;
+        Rect wanted; // In pixels.
+        Vector3 right, up; // Metres that it moves for a pixel across and up the screen.
+    };
+    std::vector<Label> labels;
+    const Camera* camera = Camera::Main();
+    const Rect screen{{0, 0}, Use<Screen>().Size()};
+    for (Canvas* canvas : _canvases) {
+        if (canvas->_space != ECanvasSpace::World || !canvas->_keepInView)
+            continue;
+        canvas->_shownRect.reset();
+        canvas->_slide = kZero;
+        const std::optional<Rect> ink = InkOf(*canvas);
+        if (!camera || !ink || !camera->Mask().Contains(canvas->Owner().Layer()))
+            continue;
+
+        // It is drawn facing the camera, so its box is upright on the screen, and a slide across the screen is one
+        // across the camera's view.
+        const Matrix4 world = canvas->Owner().WorldMatrix();
+        const Vector2 scale{Length(world[0]), Length(world[1])};
+        const Quaternion facing = camera->Owner().Rotation();
+        const auto toScreen = [&](Vector2 local) {
+            return camera->WorldToScreen(Vector3(world[3]) + facing * Vector3(local * scale, 0));
+        };
+        const Vector3 low = toScreen(ink->min), high = toScreen(ink->max);
+        const Rect wanted{low, high};
+        if (low.z <= 0 || high.z <= 0 || wanted.IsEmpty() || wanted.Intersection(screen).IsEmpty())
+            continue; // Out of the picture, where it stays.
+        const Vector2 metresPerPixel = ink->Size() * scale / wanted.Size();
+        labels.push_back({canvas, wanted, facing * kRight * metresPerPixel.x, facing * kUp * metresPerPixel.y});
+    }
+    if (labels.empty())
+        return;
+
+    std::vector<Rect> pictures;
+    VisitScreen([&](const Widget& widget, const WidgetState& state) {
+        if (const Rect shown = widget.ScreenRect().Intersection(state.clip.value_or(screen));
+            InkOf(widget, state) && !shown.IsEmpty())
+            pictures.push_back(shown);
+    });
+    Rect area = Use<Screen>().SafeArea();
+    area.min.y += _bottomInset * Canvas::ScreenScale();
+    area = {area.min + kLabelInset * screen.max, area.max - kLabelInset * screen.max};
+    std::vector<Rect> wanted(labels.size());
+    std::ranges::transform(labels, wanted.begin(), &Label::wanted);
+
+    const std::vector<std::optional<Rect>> placed = PlaceLabels(wanted, area, pictures);
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const auto& [canvas, asked, right, up] = labels[index];
+        if (!placed[index])
+            continue;
+        const Vector2 slide = placed[index]->min - asked.min;
+        canvas->_shownRect = placed[index];
+        canvas->_slide = right * slide.x + up * slide.y;
+    }
+}
+
 std::vector<Canvas*> Widgets::BackToFront() {
     LayOut();
     std::vector<Canvas*> sorted;
@@ -74,6 +176,9 @@ void Widgets::VisitScreen(const std::function<void(Widget&, WidgetState&)>& visi
 }
 
 void Widgets::Submit(DrawQueue& queue) {
+    // A picture may be taken between frames, after something has moved.
+    LayOut();
+    KeepLabelsClear();
     for (Canvas* canvas : BackToFront())
         canvas->Submit(queue);
 }

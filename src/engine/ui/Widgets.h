@@ -20,7 +20,8 @@ struct VisibleWidget {
     std::string GetText() const;
 };
 
-/// Lays out, draws and hit-tests the canvases, and hands them the input. All but drawing works without a GPU, and a
+/// Lays out, draws and hit-tests the canvases, and hands them the input. Every frame it also places the world canvases
+/// that keep in view, which needs no GPU either. All but drawing works without a GPU, and a
 /// frame in which nothing changed costs nothing.
 class Widgets final : public System, private IDrawSource {
 public:
@@ -54,6 +55,9 @@ private:
     void Shutdown() override;
     void Submit(DrawQueue& queue) override;
     void FollowScreen();
+    /// Slides the world canvases that keep in view to where the main camera shows them whole and clear of each other
+    /// and of the screen canvases' pictures and texts.
+    void KeepLabelsClear();
     void TakeInput();
     void Handle(const InputEvent& event);
     std::vector<Canvas*> BackToFront();

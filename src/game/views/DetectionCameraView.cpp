@@ -20,9 +20,13 @@ constexpr int kBlinkPasses = 3;
 constexpr float kSubjectMiddle = 0.75f;
 constexpr float kSubjectHalfSize = 1.15f; // With room for a hat.
 constexpr float kBestDistance = 3;
-constexpr float kLeastDistance = 1.2f;
-constexpr float kWallClearance = 0.2f;
 constexpr float kLensAboveSubject = 0.8f;
+/// Nearer than this a portrait is cramped, and other ways round the subject are tried.
+constexpr float kLeastDistance = 1.2f;
+/// How far the lens stays from walls and furniture, so that not even the corners of its picture touch them.
+constexpr float kLensClearance = 0.25f;
+/// The ways round the subject that a portrait is tried from, in degrees from the heron's side.
+constexpr std::array kWaysRound{0.0f, 35.0f, -35.0f, 70.0f, -70.0f};
 
 } // namespace
 
@@ -71,21 +75,44 @@ std::shared_ptr<RenderTexture> DetectionCameraView::TakeScreenshot(IPlayerModel&
     return _cameraForScreenshot->TargetTexture();
 }
 
-// A catch happens anywhere from the tip of the fan to under the heron's feet. The picture is always taken from his
-// side, but from where it makes a portrait: a few steps off, or as far as the room allows.
+// A catch happens anywhere from the tip of the fan to under the heron's feet. The picture is taken from his side, from
+// where it makes a portrait: a few steps off and a little above, but drawn in before the first wall or piece of
+// furniture on the way, so that nothing stands between the lens and the subject. The colliders are far taller than
+// what is drawn, so a lens that clears them sees the subject. Where his side leaves too little room, the ways a little
+// round it are tried, then the camera's own line of sight, which was clear when it spotted the subject.
 void DetectionCameraView::FrameSubjectAt(Vector3 feet) const {
     const Vector3 subject = feet + kUp * kSubjectMiddle;
-    Vector3 side = Normalized(Flat(Owner().Position() - feet));
-    if (side == kZero)
-        side = -Owner().Forward();
-    const auto wall = Raycast(subject, side, kBestDistance, _photoObstacles);
-    const float distance = wall ? std::max(wall->distance - kWallClearance, kLeastDistance) : kBestDistance;
+    const Vector3 heron = Owner().Position();
+    const float heronSide = Yaw(Flat(heron - feet) == kZero ? -Owner().Forward() : heron - feet);
+    const auto roomAt = [&subject](Vector3 place) { return Distance(place, subject); };
+    Vector3 lens = subject;
+    const auto isFramedFrom = [&](Vector3 offset) {
+        if (const Vector3 place = ClearLensPosition(subject, offset); roomAt(place) > roomAt(lens))
+            lens = place;
+        return roomAt(lens) >= kLeastDistance;
+    };
+    const bool isFramed = std::ranges::any_of(kWaysRound, [&](float turn) {
+        return isFramedFrom(DirectionOfYaw(heronSide + turn) * kBestDistance + kUp * kLensAboveSubject);
+    });
+    if (!isFramed)
+        isFramedFrom(Normalized(heron - subject) * std::min(roomAt(heron), kBestDistance));
 
-    SceneObject& lens = _cameraForScreenshot->Owner();
-    lens.SetPosition(subject + side * distance + kUp * kLensAboveSubject);
-    lens.LookAt(subject);
-    const float halfAngle = std::atan(kSubjectHalfSize / Distance(lens.Position(), subject));
+    SceneObject& camera = _cameraForScreenshot->Owner();
+    camera.SetPosition(lens);
+    camera.LookAt(subject);
+    const float halfAngle = std::atan(kSubjectHalfSize / std::max(roomAt(lens), kLeastDistance));
     _cameraForScreenshot->SetFieldOfView(2 * glm::degrees(halfAngle));
+}
+
+Vector3 DetectionCameraView::ClearLensPosition(Vector3 subject, Vector3 offset) const {
+    const float length = Length(offset);
+    const Vector3 way = Normalized(offset);
+    if (const auto ball = SphereCast(subject, kLensClearance, way, length, _photoObstacles);
+        !ball || ball->distance > 0)
+        return ball ? ball->point : subject + offset;
+    // The subject is nearer than that to a wall, so keep to a thin line and stop short of what it meets.
+    const auto wall = Raycast(subject, way, length, _photoObstacles);
+    return subject + way * (wall ? std::max(wall->distance - kLensClearance, 0.0f) : length);
 }
 
 void DetectionCameraView::Describe(Fields& fields) {

@@ -53,6 +53,8 @@ public:
 
 private:
     void FrameSubjectAt(Vector3 feet) const;
+    /// As far as the lens can go from the subject towards `offset`, up to its end, with nothing solid in between.
+    Vector3 ClearLensPosition(Vector3 subject, Vector3 offset) const;
     Tween FadeFan(float alpha);
 
     Subject<> _onDrawFieldOfView, _onSearchForTargets;

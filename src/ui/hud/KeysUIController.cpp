@@ -32,19 +32,18 @@ void KeysUIController::FlyKey(KeysUIView& view, Vector3 fromPos) {
     constexpr float kShrinkSeconds = 0.5f;
     SceneObject& key = view.KeyParticle();
     Text& counter = view.KeysCollectedOnLevelText();
-    const ReadOnlyProperty<int>& delivered = _profileState.KeysRecievedOnCurrentLevel();
 
     _sequence.Kill();
     key.SetLocalPose(kZero, kNoRotation, kOne);
     key.SetActive(true);
-    counter.SetText(std::max(delivered.Value() - 1, 0));
+    // The key has been counted before it flies, so the counter is right from the moment it shows.
+    counter.SetText(_profileState.KeysRecievedOnCurrentLevel().Value());
     counter.Owner().SetActive(true);
     key.SetPosition(Vector3(Vector2(_gameCamera.MainCamera().WorldToScreen(fromPos)), 0));
 
     _sequence = tween::Sequence(view)
                     .Append(tween::Move(key, Vector3(counter.GetWidget().ScreenRect().Center(), 0), kFlightSeconds))
                     .Join(tween::RotateBy(key, {0, 0, 360}, kFlightSeconds))
-                    .AppendCallback([&counter, &delivered] { counter.SetText(delivered.Value()); })
                     .Append(tween::Scale(key, 0, kShrinkSeconds))
                     .OnComplete([this, &key, &counter] {
                         key.SetActive(false);

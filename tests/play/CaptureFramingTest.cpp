@@ -1,0 +1,159 @@
+#include "engine/core/Random.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "framework/utilities/ColliderExtensions.h"
+#include "game/views/HunterView.h"
+#include "game/views/PlayerView.h"
+#include "support/HideMatchTest.h"
+
+#include <set>
+
+namespace tests {
+namespace {
+
+using namespace game;
+using enum EGameState;
+
+constexpr int kCapturesPerSegment = 20;
+constexpr float kBodyMiddle = 0.6f; // Metres above the feet: the middle of the player's body.
+constexpr float kBodyRadius = 0.35f; // Nothing solid comes nearer to the middle than this.
+constexpr float kCameraReach = 7; // Metres from which the heron's camera spots the player.
+constexpr float kArmsLength = 1.4f; // Metres from which he catches by hand.
+constexpr float kNearest = 0.8f; // Metres between the heron and the player, at least.
+constexpr float kAimed = 15; // Degrees between where the lens looks and the body, at most.
+constexpr float kWallNear = 1; // Metres: most captures are taken this close to a wall or furniture.
+constexpr float kDrawnBeyondSolid = 0.1f; // Metres by which the look of a wall or piece of furniture may overhang it.
+
+LayerMask Solids() {
+    return LayerMask::Of({"Walls", "Furniture"});
+}
+
+/// Captures of the player in all sorts of places on each segment, spotted from afar and caught by hand.
+class CaptureFraming : public HideMatchTest {
+protected:
+    /// The first match of that level and segment, or of the tutorial.
+    void Start(std::optional<std::pair<int, int>> level) {
+        if (level)
+            StartAtLevel(level->first, level->second);
+        LaunchToMenu(TakesShots());
+        game->Tap("MenuView.playButton");
+        game->Until("the match", [&] {
+            if (game->CanTap("TutorialUIPopup.closePanel"))
+                game->Tap("TutorialUIPopup.closePanel");
+            return State() == PlayingHideMode;
+        });
+    }
+
+    /// A place on the walkable floor where a body fits, near `around` and, if `nearSolid`, beside a wall or furniture.
+    static std::optional<Vector3> PlaceToStand(Vector2 around, float within, bool nearSolid) {
+        const Vector3 guess = Vector3(around.x, 0, around.y) +
+                              DirectionOfYaw(Random().Range(0.0f, 360.0f)) * Random().Range(0.0f, within);
+        auto place = NavMeshSurface::Current().SamplePosition(guess, 0.2f);
+        const auto isWithin = [&](float distance) {
+            return !OverlapSphere(*place + kUp * kBodyMiddle, distance, Solids()).empty();
+        };
+        if (place && !isWithin(kBodyRadius) && (!nearSolid || isWithin(kWallNear)))
+            return place;
+        return std::nullopt;
+    }
+
+    /// Whether the whole of the line is clear of walls and furniture, and of what overhangs them.
+    static bool IsClear(Vector3 from, Vector3 to) {
+        return !SphereCast(from, kDrawnBeyondSolid, to - from, Distance(from, to), Solids()) &&
+               !SphereCast(to, kDrawnBeyondSolid, from - to, Distance(from, to), Solids());
+    }
+
+    /// The player anywhere, and the heron near enough to catch and spotting the player.
+    void PoseAtRandom(bool byHand, bool playerNearSolid, bool heronNearSolid) {
+        for (;;) {
+            const auto feet =
+                PlaceToStand({Random().Range(-4.0f, 32.0f), Random().Range(-4.0f, 32.0f)}, 0, playerNearSolid);
+            const auto heron =
+                feet ? PlaceToStand(Flat(*feet), byHand ? kArmsLength : kCameraReach, heronNearSolid) : std::nullopt;
+            if (heron && Distance(*heron, *feet) > kNearest && Pose(*feet, *heron))
+                return;
+        }
+    }
+
+    /// Whether the heron's camera spots the player from there, as it does in play: it sees a corner of the body's box.
+    bool Pose(Vector3 feet, Vector3 heron) {
+        SceneObject& player = Player().View()->Transform();
+        player.SetPosition(feet);
+        Hunter().View()->Transform().SetPosition(heron);
+        Hunter().View()->Transform().SetRotation(LookRotation(Flat(feet - heron)));
+        const Vector3 origin = Camera().Transform().Position();
+        return std::ranges::any_of(
+            ColliderExtensions::GetColliderVertexPositions(player.RequireComponent<CharacterController>(), player),
+            [&](Vector3 corner) { return !Raycast(origin, corner - origin, Distance(origin, feet), Solids()); });
+    }
+
+    /// Takes the picture, and says what is wrong with where it was taken from.
+    std::optional<std::string> Capture() {
+        Player().SetPlayerHasBeenScreenshoted(false);
+        photo = Camera().TakeScreenshot(Player());
+        const Vector3 lens = Camera().CameraForScreenshot().Owner().Position();
+        const Vector3 looks = Camera().CameraForScreenshot().Owner().Forward();
+        lensDistances.push_back(Distance(lens, Body()));
+        if (IsClear(lens, Body()) && Angle(looks, Body() - lens) < kAimed)
+            return std::nullopt;
+        return fmt::format("feet {} {}, heron {} {}, lens {} {} {}", PlayerPosition().x, PlayerPosition().z,
+                           HunterPosition().x, HunterPosition().z, lens.x, lens.y, lens.z);
+    }
+
+    DetectionCameraView& Camera() const { return Hunter().View()->GetDetectionCameraView(); }
+    Vector3 Body() const { return PlayerPosition() + kUp * kBodyMiddle; }
+
+    std::vector<float> lensDistances;
+    std::shared_ptr<RenderTexture> photo;
+};
+
+TEST_F(CaptureFraming, NothingSolidStandsBetweenTheLensAndTheCaughtPlayerOnAnySegment) {
+    // Doorways, where a portrait from the heron's side would be taken from behind a wall or a post.
+    struct Doorway {
+        std::string segment;
+        Vector3 feet, heron;
+    };
+    const std::vector<Doorway> doorways{
+        {"schoolhouse_2", {10.2f, 0, 14.07f}, {9.27f, 0, 15.17f}},
+        {"schoolhouse_2", {10.71f, 0, 15}, {9.35f, 0, 15.1f}},
+        {"schoolhouse_2", {10.52f, 0, 13.23f}, {8.6f, 0, 12.05f}},
+        {"schoolhouse_2", {9.48f, 0, 13.4f}, {10.7f, 0, 15.94f}},
+    };
+    std::vector<std::optional<std::pair<int, int>>> matches{std::nullopt};
+    for (int level = 1; level <= 4; ++level)
+        for (int segment = 0; segment < 3; ++segment)
+            matches.emplace_back(std::pair(level, segment));
+
+    std::set<std::string> segments;
+    for (const auto& level : matches) {
+        Start(level);
+        const std::string segment = playtest::World(*game).Segment();
+        segments.insert(segment);
+        for (const Doorway& doorway : doorways) {
+            if (doorway.segment != segment)
+                continue;
+            ASSERT_TRUE(Pose(doorway.feet, doorway.heron)) << segment << ": the heron cannot see the doorway";
+            const auto fault = Capture();
+            EXPECT_FALSE(fault) << segment << " doorway: " << *fault;
+            if (TakesShots())
+                SavePhoto(fmt::format("photo_{}_doorway_{}", segment, lensDistances.size()), photo.get());
+        }
+        for (int capture = 0; capture < kCapturesPerSegment; ++capture) {
+            PoseAtRandom(/*byHand=*/capture % 2 == 0, /*playerNearSolid=*/capture % 4 != 0,
+                         /*heronNearSolid=*/capture % 3 != 0);
+            const auto fault = Capture();
+            EXPECT_FALSE(fault) << segment << " capture " << capture << ": " << *fault;
+            if (TakesShots() && capture < 2)
+                SavePhoto(fmt::format("photo_{}_{}", segment, capture), photo.get());
+        }
+    }
+    EXPECT_EQ(segments.size(), matches.size());
+    EXPECT_GE(lensDistances.size(), 200u);
+    std::ranges::sort(lensDistances);
+    std::cout << lensDistances.size() << " captures on " << segments.size() << " segments; lens distances: least "
+              << lensDistances.front() << " m, median " << lensDistances[lensDistances.size() / 2] << " m\n";
+}
+
+} // namespace
+} // namespace tests
