@@ -4,6 +4,7 @@
 #include "platform/files/FolderLock.h"
 #include "support/GameTest.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,15 @@ TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {
     kill(copy, SIGKILL);
     waitpid(copy, nullptr, 0);
     LaunchToMenu();
+}
+
+TEST_F(StartUpTest, APipeInPlaceOfTheLogOrTheAnalyticsNeverHoldsUpTheStart) {
+    for (const char* file : {"game.log", "analytics.jsonl"})
+        ASSERT_EQ(mkfifo((data.Path() / file).c_str(), 0644), 0) << file;
+    LaunchToMenu();
+    for (const char* file : {"game.log", "analytics.jsonl"})
+        EXPECT_EQ(std::filesystem::symlink_status(data.Path() / file).type(), std::filesystem::file_type::fifo) << file;
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("No log file: " + (data.Path() / "game.log").string())));
 }
 
 } // namespace

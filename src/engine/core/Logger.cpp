@@ -29,6 +29,12 @@ Logger::Logger(bool toConsole) : _output(std::make_unique<spdlog::logger>("game"
 Logger::~Logger() = default;
 
 void Logger::AddFile(const std::filesystem::path& path) {
+    // Opening a pipe or a device for writing could wait for ever, or fill what it stands for.
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        Write({ELogLevel::Warning, fmt::format("No log file: {} is not a plain file", path.string())});
+        return;
+    }
     try {
         _output->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLogFileBytes, 1));
         _output->set_pattern(kPattern);

@@ -46,6 +46,9 @@ bool AnalyticsLog::MakeFolder() const {
 bool AnalyticsLog::Append(const std::string& line) const {
     const std::filesystem::path path = _folder / kFile;
     std::error_code error;
+    // A pipe or a device in the file's place is never opened: writing to it could wait for ever.
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         MakeFolder();
