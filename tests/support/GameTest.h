@@ -52,4 +52,21 @@ protected:
     std::unique_ptr<playtest::Session> game;
 };
 
+/// The four displays that screens are read at (a small and a tall phone, a tablet, a wide window), each in both
+/// languages: `INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, Suite, DisplaysAndLanguages(), DisplayAndLanguageName);`
+using DisplayAndLanguage = std::tuple<engine::Vector2Int, std::string>;
+
+inline testing::internal::ParamGenerator<DisplayAndLanguage> DisplaysAndLanguages() {
+    using engine::Vector2Int;
+    return testing::Combine(
+        testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340}, Vector2Int{768, 1024}, Vector2Int{1600, 900}),
+        testing::Values(std::string("en"), std::string("ru")));
+}
+
+/// Such a test's name: `1080x2340_ru`.
+inline constexpr auto DisplayAndLanguageName = [](const auto& test) {
+    const auto& [size, language] = test.param;
+    return fmt::format("{}x{}_{}", size.x, size.y, language);
+};
+
 } // namespace tests

@@ -37,7 +37,7 @@ Vector3 FloorAt(const Camera& camera, Vector2 pixel) {
 
 /// The friends' name labels over the play, at the sizes of a few screens, in a language with short names and one with
 /// long ones.
-class NameLabels : public HideMatchTest, public testing::WithParamInterface<std::tuple<Vector2Int, std::string>> {
+class NameLabels : public HideMatchTest, public testing::WithParamInterface<tests::DisplayAndLanguage> {
 protected:
     NameLabels() {
         options.size = std::get<0>(GetParam());
@@ -160,14 +160,7 @@ TEST_P(NameLabels, NeverOverlapEachOtherOrTheHudOverWholeMatches) {
               << " labels were left out\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NameLabels,
-                         testing::Combine(testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340},
-                                                          Vector2Int{768, 1024}, Vector2Int{1600, 900}),
-                                          testing::Values("en", "ru")),
-                         [](const auto& screen) {
-                             const Vector2Int size = std::get<0>(screen.param);
-                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(screen.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, NameLabels, tests::DisplaysAndLanguages(), tests::DisplayAndLanguageName);
 
 } // namespace
 } // namespace tests

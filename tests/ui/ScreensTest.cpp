@@ -39,8 +39,7 @@ bool HasFace(const SceneObject& object) {
 }
 
 /// Every screen and popup of the game, at each of the sizes that it is laid out for and in both languages.
-class ScreensTest : public tests::GameTest,
-                    public testing::WithParamInterface<std::tuple<Vector2Int, std::string_view>> {
+class ScreensTest : public tests::GameTest, public testing::WithParamInterface<tests::DisplayAndLanguage> {
 protected:
     using Moment = std::pair<std::string_view, std::function<void()>>;
 
@@ -231,14 +230,7 @@ TEST_P(ScreensTest, TheHatShopClosesOnlyFromAboveItsSignAndItsArrowsKeepOffTheCa
     EXPECT_FALSE(inShop()) << Where("A tap above the sign");
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ScreensTest,
-                         testing::Combine(testing::Values(Vector2Int{540, 960}, Vector2Int{1080, 2340},
-                                                          Vector2Int{768, 1024}, Vector2Int{1600, 900}),
-                                          testing::Values("en", "ru")),
-                         [](const auto& info) {
-                             const Vector2Int size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_{}", size.x, size.y, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ScreensTest, tests::DisplaysAndLanguages(), tests::DisplayAndLanguageName);
 
 } // namespace
 } // namespace ui
