@@ -36,13 +36,7 @@ protected:
     void Start(std::optional<std::pair<int, int>> level) {
         if (level)
             StartAtLevel(level->first, level->second);
-        LaunchToMenu(TakesShots());
-        game->Tap("MenuView.playButton");
-        game->Until("the match", [&] {
-            if (game->CanTap("TutorialUIPopup.closePanel"))
-                game->Tap("TutorialUIPopup.closePanel");
-            return State() == PlayingHideMode;
-        });
+        PlayPastTheBubblesUntil(PlayingHideMode);
     }
 
     /// A place on the walkable floor where a body fits, near `around` and, if `nearSolid`, beside a wall or furniture.

@@ -123,13 +123,7 @@ TEST_F(HuntRules, GameOverWithoutAPictureOpensTheGameOverScreen) {
 }
 
 TEST_F(HuntRules, TheFirstHuntBeginsWithTheHeronInAnotherRoomBehindWalls) {
-    LaunchToMenu(TakesShots());
-    game->Tap("MenuView.playButton");
-    game->Until("the hunt, past the bubbles", [&] {
-        if (game->CanTap("TutorialUIPopup.closePanel"))
-            game->Tap("TutorialUIPopup.closePanel");
-        return State() == PlayingHideMode;
-    });
+    PlayPastTheBubblesUntil(PlayingHideMode);
     ASSERT_EQ(playtest::World(*game).Segment(), "tutorial");
     Shot("first_hunt");
 

@@ -29,6 +29,17 @@ protected:
         game->Tap("MenuView.playButton");
         Until(state);
     }
+    /// Taps Play on the segment that the saved profile is at (a new one plays the tutorial) and runs until that state
+    /// has been entered, closing each tutorial bubble as it comes, as a child who has read it would.
+    void PlayPastTheBubblesUntil(game::EGameState state) {
+        LaunchToMenu(TakesShots());
+        game->Tap("MenuView.playButton");
+        game->Until(engine::EnumName(state), [&] {
+            if (game->CanTap("TutorialUIPopup.closePanel"))
+                game->Tap("TutorialUIPopup.closePanel");
+            return State() == state;
+        });
+    }
     int Until(game::EGameState state, int maxFrames = playtest::Session::kPatience) {
         return game->Until(engine::EnumName(state), [&] { return State() == state; }, maxFrames);
     }
