@@ -2,11 +2,16 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MergedGeometry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "framework/utilities/ColliderExtensions.h"
+#include "game/holders/HidingBotDataHolder.h"
 #include "game/views/HunterView.h"
 #include "game/views/PlayerView.h"
 #include "support/HideMatchTest.h"
 
+#include <map>
 #include <set>
 
 namespace tests {
@@ -36,7 +41,8 @@ protected:
     void Start(std::optional<std::pair<int, int>> level) {
         if (level)
             StartAtLevel(level->first, level->second);
-        PlayPastTheBubblesUntil(PlayingHideMode);
+        // With a display, so that everything that the photo could show is built.
+        PlayPastTheBubblesUntil(PlayingHideMode, /*render=*/true);
     }
 
     /// A place on the walkable floor where a body fits, near `around` and, if `nearSolid`, beside a wall or furniture.
@@ -86,23 +92,72 @@ protected:
     std::optional<std::string> Capture() {
         Player().SetPlayerHasBeenScreenshoted(false);
         photo = Camera().TakeScreenshot(Player());
-        const Vector3 lens = Camera().CameraForScreenshot().Owner().Position();
+        const Vector3 lens = Lens();
         const Vector3 looks = Camera().CameraForScreenshot().Owner().Forward();
         lensDistances.push_back(Distance(lens, Body()));
-        if (IsClear(lens, Body()) && Angle(looks, Body() - lens) < kAimed)
+        const std::vector<std::string> inTheWay = DrawnInTheWay();
+        for (const std::string& name : std::set(inTheWay.begin(), inTheWay.end()))
+            ++capturesHiddenBy[name];
+        if (IsClear(lens, Body()) && Angle(looks, Body() - lens) < kAimed && inTheWay.empty())
             return std::nullopt;
-        return fmt::format("feet {} {}, heron {} {}, lens {} {} {}", PlayerPosition().x, PlayerPosition().z,
-                           HunterPosition().x, HunterPosition().z, lens.x, lens.y, lens.z);
+        return fmt::format("feet {} {}, heron {} {}, lens {} {} {}, in the way: {}", PlayerPosition().x,
+                           PlayerPosition().z, HunterPosition().x, HunterPosition().z, lens.x, lens.y, lens.z,
+                           fmt::join(inTheWay, ", "));
     }
+
+    /// What the photo draws, other than the caught player, on the way from the lens to the body. The level's fixed
+    /// scenery is drawn in large merged patches, so its pieces are looked at one by one instead.
+    std::vector<std::string> DrawnInTheWay() const {
+        const engine::Camera& camera = Camera().CameraForScreenshot();
+        const Frustum seen = camera.GetFrustum();
+        const auto isInTheWay = [&](const MeshRenderer& renderer) {
+            return renderer.HasTriangles() && renderer.WorldBounds().MeetsLine(Lens(), Body());
+        };
+        std::vector<std::string> found;
+        for (const MeshRenderer* renderer : Use<Graphics>().Running<MeshRenderer>()) {
+            const SceneObject& object = renderer->Owner();
+            const Bounds bounds = renderer->WorldBounds();
+            if (object.GetComponentInParents<MergedGeometry>() || object.IsInside(Player().View()->Transform()) ||
+                !camera.Mask().Contains(object.Layer()) || camera.LeavesOut(object, bounds) || !seen.Intersects(bounds))
+                continue;
+            if (isInTheWay(*renderer))
+                found.push_back(NameOf(object));
+        }
+        // A plant that the player stands in has its box round the body, and is not in front of it.
+        for (const MergedGeometry* scenery : Use<Scenes>().FindAll<MergedGeometry>())
+            for (const MeshRenderer* piece : scenery->Owner().GetComponentsInChildren<MeshRenderer>())
+                if (piece->Owner().Name() != "Merged" && !piece->WorldBounds().Contains(Body()) && isInTheWay(*piece))
+                    found.push_back("scenery " + NameOf(piece->Owner()));
+        return found;
+    }
+
+    /// Its name and those of its two nearest forebears, which say what it belongs to.
+    static std::string NameOf(const SceneObject& object) {
+        std::string name = object.Name();
+        const SceneObject* forebear = object.Parent();
+        for (int generation = 0; forebear && generation < 2; ++generation, forebear = forebear->Parent())
+            name = forebear->Name() + "/" + name;
+        return name;
+    }
+
+    /// Puts a friend, caged or walking, on the floor under the middle of the line from the lens to the body.
+    void PutFriendInTheWay(bool caged) {
+        IHidingBotModel& bot = *Resolve<IHidingBotDataHolder>().HidingBotModels().front();
+        bot.View()->ActivateCage(caged);
+        bot.View()->Transform().SetPosition(Flat(Lerp(Lens(), Body(), 0.5f)));
+    }
+
+    Vector3 Lens() const { return Camera().CameraForScreenshot().Owner().Position(); }
 
     DetectionCameraView& Camera() const { return Hunter().View()->GetDetectionCameraView(); }
     Vector3 Body() const { return PlayerPosition() + kUp * kBodyMiddle; }
 
     std::vector<float> lensDistances;
+    std::map<std::string, int> capturesHiddenBy;
     std::shared_ptr<RenderTexture> photo;
 };
 
-TEST_F(CaptureFraming, NothingSolidStandsBetweenTheLensAndTheCaughtPlayerOnAnySegment) {
+TEST_F(CaptureFraming, NothingDrawnStandsBetweenTheLensAndTheCaughtPlayerOnAnySegment) {
     // Doorways, where a portrait from the heron's side would be taken from behind a wall or a post.
     struct Doorway {
         std::string segment;
@@ -140,6 +195,13 @@ TEST_F(CaptureFraming, NothingSolidStandsBetweenTheLensAndTheCaughtPlayerOnAnySe
             EXPECT_FALSE(fault) << segment << " capture " << capture << ": " << *fault;
             if (TakesShots() && capture < 2)
                 SavePhoto(fmt::format("photo_{}_{}", segment, capture), photo.get());
+            if (capture < 2) {
+                PutFriendInTheWay(/*caged=*/capture == 0);
+                const auto hidden = Capture();
+                EXPECT_FALSE(hidden) << segment << " capture " << capture << " with a friend in the way: " << *hidden;
+                if (TakesShots())
+                    SavePhoto(fmt::format("photo_{}_{}_friend", segment, capture), photo.get());
+            }
         }
     }
     EXPECT_EQ(segments.size(), matches.size());
@@ -147,6 +209,8 @@ TEST_F(CaptureFraming, NothingSolidStandsBetweenTheLensAndTheCaughtPlayerOnAnySe
     std::ranges::sort(lensDistances);
     std::cout << lensDistances.size() << " captures on " << segments.size() << " segments; lens distances: least "
               << lensDistances.front() << " m, median " << lensDistances[lensDistances.size() / 2] << " m\n";
+    for (const auto& [name, captures] : capturesHiddenBy)
+        std::cout << name << " stood in the way in " << captures << " captures\n";
 }
 
 } // namespace

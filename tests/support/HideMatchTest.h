@@ -30,9 +30,10 @@ protected:
         Until(state);
     }
     /// Taps Play on the segment that the saved profile is at (a new one plays the tutorial) and runs until that state
-    /// has been entered, closing each tutorial bubble as it comes, as a child who has read it would.
-    void PlayPastTheBubblesUntil(game::EGameState state) {
-        LaunchToMenu(TakesShots());
+    /// has been entered, closing each tutorial bubble as it comes, as a child who has read it would. With `render` it
+    /// draws, as it always does when it saves pictures.
+    void PlayPastTheBubblesUntil(game::EGameState state, bool render = false) {
+        LaunchToMenu(render || TakesShots());
         game->Tap("MenuView.playButton");
         game->Until(engine::EnumName(state), [&] {
             if (game->CanTap("TutorialUIPopup.closePanel"))

@@ -8,6 +8,25 @@ bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
 }
 
+std::optional<float> Bounds::Enters(Vector3 from, Vector3 to) const {
+    // Cuts the line down to the part between each pair of opposite faces in turn; whatever is left lies inside.
+    const Vector3 way = to - from;
+    float enters = 0, leaves = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) <= kShortestVector) {
+            if (from[axis] < min[axis] || from[axis] > max[axis])
+                return std::nullopt;
+            continue;
+        }
+        const float atMin = (min[axis] - from[axis]) / way[axis], atMax = (max[axis] - from[axis]) / way[axis];
+        enters = std::max(enters, std::min(atMin, atMax));
+        leaves = std::min(leaves, std::max(atMin, atMax));
+        if (enters > leaves)
+            return std::nullopt;
+    }
+    return enters;
+}
+
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
     const glm::mat3 reach(glm::abs(Vector3(matrix[0])), glm::abs(Vector3(matrix[1])), glm::abs(Vector3(matrix[2])));
     return Around(TransformPoint(matrix, Center()), reach * Size());

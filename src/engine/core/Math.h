@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 // Space is left-handed: x right, y up, z forward. Angles are in degrees.
 namespace engine {
@@ -71,6 +72,12 @@ struct Bounds {
     Vector3 ClosestPoint(Vector3 point) const { return glm::clamp(point, min, max); }
     bool Intersects(const Bounds& other) const;
     Bounds Including(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    /// Larger by that much on every side.
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    /// How far along the straight line between the two it first lies inside, from 0 at `from` to 1 at `to`; none if
+    /// it never does.
+    std::optional<float> Enters(Vector3 from, Vector3 to) const;
+    bool MeetsLine(Vector3 from, Vector3 to) const { return Enters(from, to).has_value(); }
     /// The smallest aligned box around this one once transformed.
     Bounds Transformed(const Matrix4& matrix) const;
 };

@@ -4,6 +4,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 
+#include <functional>
+
 namespace engine {
 
 /// Whether the depth of a picture is kept once it is drawn. A phone's GPU saves the cost of storing it if not.
@@ -24,6 +26,13 @@ public:
     /// The layers that it sees.
     LayerMask Mask() const { return _mask; }
     void SetMask(LayerMask mask) { _mask = mask; }
+    /// Picks, by an object and the box in the world round what it draws, what the camera's pictures leave out.
+    using Exclusion = std::function<bool(const SceneObject& object, const Bounds& bounds)>;
+    /// Until it is changed, which may be just before each picture. None at first.
+    void SetLeftOut(Exclusion leftOut) { _leftOut = std::move(leftOut); }
+    bool LeavesOut(const SceneObject& object, const Bounds& bounds) const {
+        return _leftOut && _leftOut(object, bounds);
+    }
     /// Replaces the light's background; it may be transparent.
     const std::optional<Color>& Background() const { return _background; }
     void SetBackground(std::optional<Color> color) { _background = color; }
@@ -50,6 +59,7 @@ private:
     float _near = 0.3f; // Metres. Much less, and thin things on the floor flicker.
     float _far = 150;
     LayerMask _mask = LayerMask::All();
+    Exclusion _leftOut;
     EDepthTextureMode _depthTextureMode = EDepthTextureMode::None;
     std::optional<Color> _background;
     std::optional<Light> _light;

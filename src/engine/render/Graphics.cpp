@@ -162,8 +162,11 @@ void Graphics::Draw(const Camera& camera, const DrawQueue& queue, const RenderTe
     for (const DrawQueue::WorldList& list : queue.world)
         if (camera.Mask().Contains(list.placement.layer))
             view.lists.push_back(list.placement.facesCamera ? TurnedTo(camera, list) : list);
+    // An effect is small, and counts as the point that it is played from.
     for (ParticleEffect* effect : Running<ParticleEffect>())
-        if (effect->IsAlive() && camera.Mask().Contains(effect->Owner().Layer()))
+        if (const SceneObject& object = effect->Owner();
+            effect->IsAlive() && camera.Mask().Contains(object.Layer()) &&
+            !camera.LeavesOut(object, {object.Position(), object.Position()}))
             view.lists.push_back(effect->Build(camera.Owner().Rotation()));
     _device->DrawView(view, target);
 }
@@ -180,6 +183,8 @@ void Graphics::AddMeshes(const Camera& camera, RenderView& view) {
         if (!renderer->HasTriangles() || !camera.Mask().Contains(renderer->Owner().Layer()))
             continue;
         const Bounds bounds = renderer->WorldBounds();
+        if (camera.LeavesOut(renderer->Owner(), bounds))
+            continue;
         const bool isSeen = seen.Intersects(bounds);
         const bool casts = renderer->CastsShadows() && shadowed.Intersects(bounds) &&
                            seen.Intersects(ShadowBounds(bounds, view.light));

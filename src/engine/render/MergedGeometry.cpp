@@ -186,8 +186,10 @@ void MergedGeometry::Start() {
     for (const ETier tier : {ETier::Standing, ETier::Floor, ETier::Ground})
         for (MeshRenderer* renderer : fixed)
             merger.Add(*renderer, tier);
-    for (MeshRenderer* renderer : fixed)
+    for (MeshRenderer* renderer : fixed) {
+        _pieces.push_back(renderer->WorldBounds());
         renderer->SetEnabled(false);
+    }
     merger.Finish();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -8,8 +11,14 @@ namespace engine {
 /// it replaces their renderers with a few large ones, a patch of ground each. Animated, outlined and see-through
 /// things are left as they are, and so is everything when there is no display.
 class MergedGeometry final : public Component {
+public:
+    /// The boxes in the world round each mesh that it merged, which no longer draws on its own. None before it starts.
+    const std::vector<Bounds>& Pieces() const { return _pieces; }
+
 private:
     void Start() override;
+
+    std::vector<Bounds> _pieces;
 };
 
 } // namespace engine

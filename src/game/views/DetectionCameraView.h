@@ -55,6 +55,11 @@ private:
     void FrameSubjectAt(Vector3 feet) const;
     /// As far as the lens can go from the subject towards `offset`, up to its end, with nothing solid in between.
     Vector3 ClearLensPosition(Vector3 subject, Vector3 offset) const;
+    Vector3 ClearOfSolids(Vector3 subject, Vector3 offset) const;
+    /// Drawn in from `lens` before the first piece of the level's fixed scenery on the way.
+    static Vector3 ClearOfScenery(Vector3 subject, Vector3 lens);
+    /// Once the lens is placed: what stands between it and the player is not drawn.
+    void LeaveOutWhatHides(SceneObject& player) const;
     Tween FadeFan(float alpha);
 
     Subject<> _onDrawFieldOfView, _onSearchForTargets;
