@@ -1,5 +1,6 @@
 #include "play/detection/SightingServices.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/tween/TransformTweens.h"
 #include "play/StateRequest.h"
 #include "play/detection/Photo.h"
@@ -10,6 +11,8 @@ namespace {
 
 using CameraRef = Ref<IDetectionCameraView>;
 
+constexpr float kClearedRadius = 0.6f; // Whatever stands this near the player would be in the way of the picture.
+
 // How the flash blows a friend's disguise off, in metres and seconds.
 constexpr float kBlownLength = 1.5f;
 constexpr float kBlownHeight = 3;
@@ -18,6 +21,16 @@ constexpr float kBlownSeconds = 1;
 
 bool IsExposed(IPlayerModel& player) {
     return !player.IsDisguised().Value() || player.View()->MovingState() == EPlayerViewState::Moving;
+}
+
+void ClearTheShot(const IPlayerView& player) {
+    for (const Collider* collider : OverlapSphere(player.Transform().Position(), kClearedRadius)) {
+        SceneObject& object = collider->Owner();
+        const bool isOtherItem =
+            object.GetComponent<DisguisingItemView>() && &object != player.DisguisedComponentTransform();
+        if (isOtherItem || object.GetComponent<HidingBotView>())
+            object.SetActive(false);
+    }
 }
 
 } // namespace
@@ -42,6 +55,7 @@ Task<> HuntersCameraDetectingSubscriptionService::OnStateEnter() {
 
 void HuntersCameraDetectingSubscriptionService::OnPlayerDetectedByCamera(IPlayerModel& player,
                                                                          IDetectionCameraView& camera) {
+    ClearTheShot(*player.View());
     PhotographPlayer(camera, player, _screenshot);
     camera.PlayFlashVFXAndSFX();
     RequestState<AppStateGameOver>(_appStates, StateDisposables());
