@@ -121,24 +121,49 @@ TEST_F(SavesTest, WhatIsSpentIsStoredAfterWhatItPaidForAndNeverWithoutIt) {
         write();
         EXPECT_THAT(disk.stored, ElementsAre("Shop", "Stall", "Purse")) << moment;
     }
+}
 
-    RestartEngine();
-    Purse later(dao, crashChecker), laterShop(shopDao, crashChecker);
-    disk.failing = "rename";
-    disk.failingFile = "Shop";
-    disk.stored.clear();
-    laterShop.Set(9);
-    later.Spend(1);
-    StepSeconds(12);
-    EXPECT_THAT(disk.stored, IsEmpty()) << "nothing is spent while what it paid for cannot be stored";
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("rename")));
-    later.Set(later.vo.coins); // A grant in the same file does not let the spend go first.
-    StepSeconds(6);
+// The disk refuses one file from some moment on (a folder has taken its place): the price waits behind the prize for a
+// while, in case the fault passes, and then everything else is saved as usual while the prize is still tried.
+TEST_F(SavesTest, APrizeThatCannotBeStoredHoldsBackItsPriceForABoundedTimeOnly) {
+    constexpr float kHold = PersistenceSchedule::kLongestSpendHold;
+    PurseDao shopDao(files, "Shop");
+    Purse purse(dao, crashChecker), shop(shopDao, crashChecker);
+    const Path blocked = folder.Path() / "Shop";
+    std::filesystem::create_directory(blocked);
+
+    shop.Set(9);
+    purse.Spend(1);
+    StepSeconds(kHold - 1);
+    EXPECT_THAT(disk.stored, IsEmpty()) << "nothing is spent while what it paid for may yet be stored";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop")));
+    purse.Set(purse.vo.coins + 2); // A grant in the same file does not let the spend go first.
+    StepSeconds(0.5f);
     EXPECT_THAT(disk.stored, IsEmpty());
 
-    disk.failing.clear();
+    StepSeconds(1);
+    EXPECT_THAT(disk.stored, ElementsAre("Purse"));
+    EXPECT_EQ(folder.Read("Purse"), Stored(6));
+    purse.Spend(1);
+    Step(2);
+    EXPECT_THAT(disk.stored, ElementsAre("Purse", "Purse")) << "a prize that has failed for long holds nothing back";
+
+    std::filesystem::remove(blocked);
     StepSeconds(6);
-    EXPECT_THAT(disk.stored, ElementsAre("Shop", "Purse"));
+    EXPECT_THAT(disk.stored, ElementsAre("Purse", "Purse", "Shop"));
+    EXPECT_EQ(folder.Read("Shop"), Stored(9));
+
+    // Once stored, the prize's next failure holds back the price anew.
+    disk.stored.clear();
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    shop.Set(10);
+    purse.Spend(1);
+    StepSeconds(kHold - 1);
+    EXPECT_THAT(disk.stored, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop")));
+    StepSeconds(2);
+    EXPECT_THAT(disk.stored, ElementsAre("Purse"));
 }
 
 TEST_F(SavesTest, SaveSurvivesAFailureOfEachOperationAndIsRetriedQuietly) {
