@@ -42,14 +42,14 @@ fs::path HomeOfUser() {
 
 // The desktop records it in a line such as XDG_PICTURES_DIR="$HOME/Pictures", or "$HOME" for the home itself.
 fs::path PicturesFolder(const fs::path& home) {
-    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"", kHome = "$HOME";
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"", kHome = "$HOME", kInHome = "$HOME/";
     std::ifstream userFolders(FolderFromEnvironment("XDG_CONFIG_HOME").value_or(home / ".config") / "user-dirs.dirs");
     for (std::string line; std::getline(userFolders, line);) {
         if (line.starts_with(kKey) && line.ends_with('"')) {
             const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
             if (value == kHome)
                 return home;
-            return home / (value.starts_with(fmt::format("{}/", kHome)) ? value.substr(kHome.size() + 1) : value);
+            return home / (value.starts_with(kInHome) ? value.substr(kInHome.size()) : value);
         }
     }
     return home / "Pictures";
