@@ -1,26 +1,55 @@
 #include "platform/Device.h"
 
+#include "engine/core/Error.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FolderFromEnvironment(const char* variable, const fs::path& fallback) {
+// A variable that is unset, or not an absolute path, is ignored.
+std::optional<fs::path> FolderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
-    return value && fs::path(value).is_absolute() ? value : fallback;
+    if (value && fs::path(value).is_absolute())
+        return value;
+    return std::nullopt;
 }
 
-// The desktop records it in a line such as XDG_PICTURES_DIR="$HOME/Pictures".
+// As a login would set HOME: from the user database, whose entry may be missing or name no absolute folder.
+fs::path HomeOfUser() {
+    const uid_t user = geteuid();
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> strings(1024);
+    while (getpwuid_r(user, &entry, strings.data(), strings.size(), &found) == ERANGE)
+        strings.resize(strings.size() * 2);
+    if (!found || !fs::path(entry.pw_dir).is_absolute()) {
+        throw engine::Error("HOME names no absolute folder and the user database has no home for user {}, so there "
+                            "is nowhere to keep the game's progress. Set HOME, or choose a folder with --data-dir",
+                            user);
+    }
+    return entry.pw_dir;
+}
+
+// The desktop records it in a line such as XDG_PICTURES_DIR="$HOME/Pictures", or "$HOME" for the home itself.
 fs::path PicturesFolder(const fs::path& home) {
-    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"", kHome = "$HOME/";
-    std::ifstream userFolders(FolderFromEnvironment("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs");
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"", kHome = "$HOME", kInHome = "$HOME/";
+    std::ifstream userFolders(FolderFromEnvironment("XDG_CONFIG_HOME").value_or(home / ".config") / "user-dirs.dirs");
     for (std::string line; std::getline(userFolders, line);) {
         if (line.starts_with(kKey) && line.ends_with('"')) {
             const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
-            return home / (value.starts_with(kHome) ? value.substr(kHome.size()) : value);
+            if (value == kHome)
+                return home;
+            return home / (value.starts_with(kInHome) ? value.substr(kInHome.size()) : value);
         }
     }
     return home / "Pictures";
@@ -29,9 +58,10 @@ fs::path PicturesFolder(const fs::path& home) {
 } // namespace
 
 Folders Folders::OfUser() {
-    const fs::path home = FolderFromEnvironment("HOME", ".");
-    return {FolderFromEnvironment("XDG_DATA_HOME", home / ".local" / "share") / "fenlowe",
-            FolderFromEnvironment("XDG_CACHE_HOME", home / ".cache") / "fenlowe", PicturesFolder(home)};
+    const std::optional<fs::path> set = FolderFromEnvironment("HOME");
+    const fs::path home = set ? *set : HomeOfUser();
+    return {FolderFromEnvironment("XDG_DATA_HOME").value_or(home / ".local" / "share") / "fenlowe",
+            FolderFromEnvironment("XDG_CACHE_HOME").value_or(home / ".cache") / "fenlowe", PicturesFolder(home)};
 }
 
 Folders Folders::Inside(const fs::path& root) {

@@ -14,7 +14,8 @@ struct Folders {
     std::filesystem::path cache; ///< Files that may vanish between runs.
     std::filesystem::path pictures; ///< The gallery's albums.
 
-    /// The user's own, by the XDG conventions.
+    /// The user's own, by the XDG conventions. Throws if the user has no home: HOME is not absolute and the user
+    /// database gives none.
     static Folders OfUser();
     /// All three inside one folder.
     static Folders Inside(const std::filesystem::path& root);

@@ -1,9 +1,11 @@
 #include "engine/scene/Scenes.h"
 #include "framework/loading/LoadingScreenView.h"
 #include "framework/navigation/UiScreenService.h"
+#include "platform/Device.h"
 #include "platform/files/FolderLock.h"
 #include "support/GameTest.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,6 +93,96 @@ TEST_F(StartUpTest, APipeInPlaceOfTheLogOrTheAnalyticsNeverHoldsUpTheStart) {
     for (const char* file : {"game.log", "analytics.jsonl"})
         EXPECT_EQ(std::filesystem::symlink_status(data.Path() / file).type(), std::filesystem::file_type::fifo) << file;
     EXPECT_THAT(LogLines(), Contains(HasSubstr("No log file: " + (data.Path() / "game.log").string())));
+}
+
+/// The folder variables as given, null for unset, for as long as it lives; then those that were there before.
+class FolderVariables {
+public:
+    static constexpr const char* kNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"};
+
+    explicit FolderVariables(const std::array<const char*, 4>& values) {
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            const char* before = std::getenv(kNames[index]);
+            _before[index] = before ? std::optional<std::string>(before) : std::nullopt;
+            Set(kNames[index], values[index]);
+        }
+    }
+    FolderVariables(const FolderVariables&) = delete;
+    FolderVariables& operator=(const FolderVariables&) = delete;
+    ~FolderVariables() {
+        for (std::size_t index = 0; index < _before.size(); ++index)
+            Set(kNames[index], _before[index] ? _before[index]->c_str() : nullptr);
+    }
+
+private:
+    static void Set(const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+    std::array<std::optional<std::string>, 4> _before;
+};
+
+// A start from a desktop entry, a service or a shell that lost HOME must still find the player's progress.
+TEST(UserFoldersTest, ComeFromAnAbsoluteHomeOrTheUserDatabaseAndIgnoreRelativeVariables) {
+    const tests::TempFolder home;
+    const std::string own = home.Path().string(), config = own + "/config";
+    const std::filesystem::path ofUser = getpwuid(geteuid())->pw_dir;
+    std::filesystem::create_directories(home.Path() / ".config");
+    std::filesystem::create_directories(config);
+    std::ofstream(home.Path() / ".config/user-dirs.dirs")
+        << "# Written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Photos\"\n";
+    std::ofstream(config + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME\"\n";
+
+    struct Case {
+        const char* what;
+        std::array<const char*, 4> variables; // HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_CONFIG_HOME
+        std::filesystem::path home;
+        std::filesystem::path pictures;
+    };
+    const Case cases[] = {
+        {"the usual", {own.c_str(), nullptr, nullptr, nullptr}, home.Path(), home.Path() / "Photos"},
+        {"no HOME", {nullptr, nullptr, nullptr, config.c_str()}, ofUser, ofUser},
+        {"an empty HOME", {"", nullptr, nullptr, config.c_str()}, ofUser, ofUser},
+        {"a relative HOME", {"players/fen", nullptr, nullptr, config.c_str()}, ofUser, ofUser},
+        {"relative XDG folders", {own.c_str(), "data", "cache", "config"}, home.Path(), home.Path() / "Photos"},
+        {"pictures in the home itself", {own.c_str(), nullptr, nullptr, config.c_str()}, home.Path(), home.Path()},
+    };
+    for (const Case& test : cases) {
+        const FolderVariables variables(test.variables);
+        const platform::Folders folders = platform::Folders::OfUser();
+        EXPECT_EQ(folders.data, test.home / ".local/share/fenlowe") << test.what;
+        EXPECT_EQ(folders.cache, test.home / ".cache/fenlowe") << test.what;
+        EXPECT_EQ(folders.pictures, test.pictures) << test.what;
+    }
+
+    const FolderVariables absolute({own.c_str(), "/srv/fen/data", "/srv/fen/cache", config.c_str()});
+    EXPECT_EQ(platform::Folders::OfUser().data, "/srv/fen/data/fenlowe");
+    EXPECT_EQ(platform::Folders::OfUser().cache, "/srv/fen/cache/fenlowe");
+}
+
+TEST(UserFoldersTest, AUserWithNoHomeAnywhereIsRefusedWithAReason) {
+    constexpr uid_t kStranger = 54321;
+    if (geteuid() != 0 || getpwuid(kStranger))
+        GTEST_SKIP() << "Becoming a user that the user database does not know needs root";
+    const pid_t child = fork();
+    if (child == 0) {
+        unsetenv("HOME");
+        if (setresuid(kStranger, kStranger, kStranger) != 0)
+            _exit(3);
+        try {
+            platform::Folders::OfUser();
+        } catch (const std::exception& error) {
+            _exit(std::string_view(error.what()).find("no home for user 54321") != std::string_view::npos ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: not said why, 3: could not become the user";
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 #include "framework/persistence/CommonDataService.h"
 #include "framework/persistence/PersistentData.h"
 #include "framework/persistence/SettingsService.h"
+#include "platform/gallery/Gallery.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/share/ShareSheet.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
 
 namespace {
 
@@ -13,8 +19,7 @@ using namespace testing;
 using tests::ErrorOf;
 using Path = std::filesystem::path;
 
-/// The real disk, but for the operations that are told to fail, on every file or on the one named. A failing write
-/// leaves half its bytes.
+/// The real disk, but for the operations that are told to fail, on every file or on the one named.
 class FlakyDisk final : public platform::FileSystem {
 public:
     std::string failing, failingFile;
@@ -30,10 +35,10 @@ public:
         Trip("rename", to), FileSystem::Rename(from, to);
         stored.push_back(to.filename().string());
     }
-    void Write(const Path& path, std::string_view bytes) override {
+    bool Create(const Path& path, std::string_view bytes) override {
         ++writes;
-        FileSystem::Write(path, failing == "write" ? bytes.substr(0, bytes.size() / 2) : bytes);
         Trip("write", path);
+        return FileSystem::Create(path, bytes);
     }
 
 private:
@@ -116,24 +121,49 @@ TEST_F(SavesTest, WhatIsSpentIsStoredAfterWhatItPaidForAndNeverWithoutIt) {
         write();
         EXPECT_THAT(disk.stored, ElementsAre("Shop", "Stall", "Purse")) << moment;
     }
+}
 
-    RestartEngine();
-    Purse later(dao, crashChecker), laterShop(shopDao, crashChecker);
-    disk.failing = "rename";
-    disk.failingFile = "Shop";
-    disk.stored.clear();
-    laterShop.Set(9);
-    later.Spend(1);
-    StepSeconds(12);
-    EXPECT_THAT(disk.stored, IsEmpty()) << "nothing is spent while what it paid for cannot be stored";
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("rename")));
-    later.Set(later.vo.coins); // A grant in the same file does not let the spend go first.
-    StepSeconds(6);
+// The disk refuses one file from some moment on (a folder has taken its place): the price waits behind the prize for a
+// while, in case the fault passes, and then everything else is saved as usual while the prize is still tried.
+TEST_F(SavesTest, APrizeThatCannotBeStoredHoldsBackItsPriceForABoundedTimeOnly) {
+    constexpr float kHold = PersistenceSchedule::kLongestSpendHold;
+    PurseDao shopDao(files, "Shop");
+    Purse purse(dao, crashChecker), shop(shopDao, crashChecker);
+    const Path blocked = folder.Path() / "Shop";
+    std::filesystem::create_directory(blocked);
+
+    shop.Set(9);
+    purse.Spend(1);
+    StepSeconds(kHold - 1);
+    EXPECT_THAT(disk.stored, IsEmpty()) << "nothing is spent while what it paid for may yet be stored";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop")));
+    purse.Set(purse.vo.coins + 2); // A grant in the same file does not let the spend go first.
+    StepSeconds(0.5f);
     EXPECT_THAT(disk.stored, IsEmpty());
 
-    disk.failing.clear();
+    StepSeconds(1);
+    EXPECT_THAT(disk.stored, ElementsAre("Purse"));
+    EXPECT_EQ(folder.Read("Purse"), Stored(6));
+    purse.Spend(1);
+    Step(2);
+    EXPECT_THAT(disk.stored, ElementsAre("Purse", "Purse")) << "a prize that has failed for long holds nothing back";
+
+    std::filesystem::remove(blocked);
     StepSeconds(6);
-    EXPECT_THAT(disk.stored, ElementsAre("Shop", "Purse"));
+    EXPECT_THAT(disk.stored, ElementsAre("Purse", "Purse", "Shop"));
+    EXPECT_EQ(folder.Read("Shop"), Stored(9));
+
+    // Once stored, the prize's next failure holds back the price anew.
+    disk.stored.clear();
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    shop.Set(10);
+    purse.Spend(1);
+    StepSeconds(kHold - 1);
+    EXPECT_THAT(disk.stored, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop")));
+    StepSeconds(2);
+    EXPECT_THAT(disk.stored, ElementsAre("Purse"));
 }
 
 TEST_F(SavesTest, SaveSurvivesAFailureOfEachOperationAndIsRetriedQuietly) {
@@ -282,6 +312,69 @@ TEST_F(SavesTest, WhatIsNotAPlainFileIsReadAsNothingAndLeftAsItIs) {
             EXPECT_EQ(std::filesystem::symlink_status(folder.Path() / file).type(), type) << file;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a plain file"), HasSubstr("not a plain file")));
     }
+}
+
+// Someone who may write in the game's folders plants links where it will write, to have it overwrite a file of theirs,
+// and a copy that was killed while writing left its draft behind.
+TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
+    const platform::Folders folders = platform::Folders::Inside(folder.Path());
+    platform::PageOpener opener;
+    platform::Gallery gallery(disk, folders, opener);
+    platform::ShareSheet share(disk, folders, opener);
+    Purse purse(dao, crashChecker);
+    const std::pair<Path, std::function<void()>> writers[] = {
+        {folder.Path() / "Purse", [&] { purse.Set(8), Step(2); }},
+        {folder.Path() / "Preferences", [&] { platform::Preferences(disk, folders).SetInt("user_age", 30); }},
+        {folders.pictures / "Album" / "photo.png",
+         [&] { gallery.SaveImage(Bitmap::Blank(2, 2), "Album", "photo.png", [](bool, const Path&) {}); }},
+        {folders.cache / "Fen Lowe.jpg",
+         [&] { share.Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {}); }},
+    };
+    const tests::TempFolder outside;
+    const auto contents = [](const Path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
+    for (const auto& [path, write] : writers) {
+        SCOPED_TRACE(path.filename().string());
+        std::filesystem::create_directories(path.parent_path());
+        const Path link = path.string() + ".1.tmp", stale = path.string() + ".2.tmp";
+        outside.Write("mine", "keep me");
+        std::filesystem::create_symlink(outside.Path() / "mine", link);
+        std::ofstream(stale) << "half a draft";
+        std::filesystem::create_symlink(outside.Path() / "new", path); // Leads nowhere, so is not read first.
+
+        write();
+        EXPECT_EQ(outside.Read("mine"), "keep me");
+        EXPECT_FALSE(std::filesystem::exists(outside.Path() / "new"));
+        EXPECT_EQ(std::filesystem::read_symlink(link), outside.Path() / "mine");
+        EXPECT_EQ(contents(stale), "half a draft");
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+        EXPECT_THAT(contents(path), Not(IsEmpty()));
+        std::filesystem::remove(link), std::filesystem::remove(stale);
+        EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(path.parent_path()), {}),
+                    Each(Property(&Path::extension, Ne(".tmp"))))
+            << "no other draft is left";
+    }
+}
+
+// Each failed write that left its draft would take one more of a file's draft names for good.
+TEST_F(SavesTest, ADraftThatTheDiskCannotTakeWholeIsRemoved) {
+    Purse purse(dao, crashChecker);
+    purse.Set(6);
+    Step(2);
+    {
+        // The disk is full after a few bytes: writing past them fails, as it would on a full phone.
+        rlimit limit{}, full{.rlim_cur = 8, .rlim_max = RLIM_INFINITY};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        purse.Set(7);
+        Step(2);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't write")));
+    EXPECT_EQ(folder.Read("Purse"), Stored(6));
+    EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(folder.Path()), {}),
+                ElementsAre(folder.Path() / "Purse"));
 }
 
 TEST_F(SavesTest, TheCrashCheckerLatchesOnExceptionsAlone) {

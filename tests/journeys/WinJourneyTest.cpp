@@ -93,6 +93,28 @@ TEST_F(WinJourney, DoubledCoinsRescuesAndProgressAreBankedByTheMenuButtonAndSurv
     EXPECT_EQ(Resolve<IPlayerDataHolder>().PlayerCharacterType(), ECharacterType::Dovrin);
 }
 
+// The disk refuses the costume file from the moment a hat is bought, so the coins that paid for it wait to be written;
+// still, the coins of the next win reach the disk without a quit.
+TEST_F(WinJourney, AWinIsStoredWhileTheCostumeFileCannotBe) {
+    StartAtLevel(1);
+    data.Write("Money", R"({"money":600})");
+    LaunchToMenu();
+    std::filesystem::remove(data.Path() / "Customization");
+    std::filesystem::create_directory(data.Path() / "Customization");
+    ICustomizationState& costumes = Resolve<ICustomizationState>();
+    ASSERT_TRUE(costumes.TryBuyCostume(EPlayerType::Main, costumes.NextCostume().id));
+    game->Tap("MenuView.playButton");
+    Until(Win);
+    game->UntilWidget(kOnward, kSoon);
+    game->Tap(kOnward);
+    UntilMenu();
+    Wait(framework::PersistenceSchedule::kLongestSpendHold);
+
+    EXPECT_EQ(data.Read("Money"), fmt::format(R"({{"money":{}}})", Balance()));
+    EXPECT_GT(Balance(), 0u);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Customization")));
+}
+
 TEST_F(WinJourney, TheMenuButtonWaitsForTheVideoAndAVideoClosedEarlyLeavesTheSingleSum) {
     WinMatch();
     Network().SetFault(EAdFault::Stalls);

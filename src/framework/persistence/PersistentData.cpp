@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+#include <optional>
+
 namespace framework {
 namespace {
 
@@ -47,6 +49,11 @@ private:
         bool spends;
         bool due = false; // A frame has ended since it changed.
         double retryAt = 0; // Real time.
+        std::optional<double> failingSince; // Real time of the first of the failures in a row.
+
+        bool HoldsSpends(double now) const {
+            return !spends && (!failingSince || now - *failingSince < PersistenceSchedule::kLongestSpendHold);
+        }
     };
 
     Waiting* Find(const PersistenceSchedule& state) {
@@ -64,25 +71,27 @@ private:
             waiting.due = true;
     }
 
-    // Grants first, then spends, and no spend while a grant is still unwritten.
-    void Write(double now) {
+    // Grants first, then spends, and no spend while a grant that may yet be written is still unwritten. `retryUntil`
+    // is the real time up to which failed writes are tried again.
+    void Write(double retryUntil) {
         std::vector<Waiting> order;
         for (const bool spends : {false, true})
             std::ranges::copy_if(_waiting, std::back_inserter(order),
                                  [&](const Waiting& w) { return w.spends == spends; });
-        bool grantUnwritten = false;
-        for (const Waiting& waiting : order) {
-            if (waiting.spends && grantUnwritten)
+        const double now = Now(EClock::Real);
+        bool spendsHeld = false;
+        for (Waiting waiting : order) {
+            if (waiting.spends && spendsHeld)
                 return;
-            if (waiting.retryAt > now || !Find(*waiting.state)) {
-                grantUnwritten |= !waiting.spends;
-                continue;
+            if (waiting.retryAt <= retryUntil && Find(*waiting.state)) {
+                std::erase_if(_waiting, [&](const Waiting& other) { return other.state == waiting.state; });
+                if (waiting.state->TryWrite())
+                    continue;
+                waiting.failingSince = waiting.failingSince.value_or(now);
+                waiting.retryAt = now + kRetrySeconds;
+                _waiting.push_back(waiting);
             }
-            std::erase_if(_waiting, [&](const Waiting& other) { return other.state == waiting.state; });
-            if (!waiting.state->TryWrite()) {
-                _waiting.push_back({waiting.state, waiting.spends, true, Now(EClock::Real) + kRetrySeconds});
-                grantUnwritten |= !waiting.spends;
-            }
+            spendsHeld |= waiting.HoldsSpends(now);
         }
     }
 

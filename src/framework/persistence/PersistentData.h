@@ -22,6 +22,11 @@ public:
 /// took something from the player come last: a kill between two files can then cost the player nothing.
 class PersistenceSchedule : public IPersistentData {
 public:
+    /// Real seconds. A change that grants waits to be written before the spends that it pays for, but once its writes
+    /// have failed for this long the spends are written without it, so that one file the disk refuses cannot hold back
+    /// every other save for the rest of the run. It spans two retries.
+    static constexpr double kLongestSpendHold = 10;
+
     void SetDirty() final;
     void PersistImmediate() final;
 
@@ -30,7 +35,7 @@ protected:
     ~PersistenceSchedule() override;
 
     /// As SetDirty, for a change that takes what the player had (coins, keys). It is written after every other
-    /// change that is waiting, and not while one of those fails to be written.
+    /// change that is waiting, and not while one of those fails to be written, for up to kLongestSpendHold.
     void SetDirtyBySpending();
 
     /// Whether to stop saving once an exception may have left the state in disorder.

@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How many drafts of one file may be left by copies that were killed while writing it before it can be written no
+/// more. Each kill leaves at most one, and only if it falls between making a draft and renaming it.
+constexpr int kDraftNames = 100;
+
 /// An open file whose system calls throw when they fail.
 class OpenFile {
 public:
@@ -41,14 +45,22 @@ private:
     int _descriptor = -1;
 };
 
+fs::path CreateDraft(IFileSystem& files, const fs::path& path, std::string_view bytes) {
+    for (int number = 1; number <= kDraftNames; ++number) {
+        fs::path draft = fmt::format("{}.{}.tmp", path.string(), number);
+        if (files.Create(draft, bytes))
+            return draft;
+    }
+    throw engine::Error("Can't write {}, as all {} names for its draft are taken", path.string(), kDraftNames);
+}
+
 } // namespace
 
 void IFileSystem::Replace(const fs::path& path, std::string_view bytes) {
-    const fs::path draft = path.string() + ".tmp";
+    if (path.has_parent_path())
+        CreateFolders(path.parent_path());
+    const fs::path draft = CreateDraft(*this, path, bytes);
     try {
-        if (path.has_parent_path())
-            CreateFolders(path.parent_path());
-        Write(draft, bytes);
         Sync(draft);
         Rename(draft, path);
     } catch (const std::exception&) {
@@ -87,16 +99,31 @@ void FileSystem::CreateFolders(const fs::path& folder) {
     fs::create_directories(folder);
 }
 
-void FileSystem::Write(const fs::path& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!bytes.empty()) {
-        const auto count = file.Call("write", [&] { return write(file.Descriptor(), bytes.data(), bytes.size()); });
-        bytes.remove_prefix(static_cast<std::size_t>(count));
+bool FileSystem::Create(const fs::path& path, std::string_view bytes) {
+    std::optional<OpenFile> file;
+    try {
+        // With O_EXCL, any name that is taken is refused, a link's included, without following it.
+        file.emplace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists)
+            return false;
+        throw;
     }
+    try {
+        while (!bytes.empty()) {
+            const auto count =
+                file->Call("write", [&] { return write(file->Descriptor(), bytes.data(), bytes.size()); });
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    } catch (const std::exception&) {
+        unlink(path.c_str());
+        throw;
+    }
+    return true;
 }
 
 void FileSystem::Sync(const fs::path& path) {
-    const OpenFile file(path, O_WRONLY);
+    const OpenFile file(path, O_WRONLY | O_NOFOLLOW);
     file.Call("sync", [&] { return fsync(file.Descriptor()); });
 }
 

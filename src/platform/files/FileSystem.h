@@ -17,14 +17,18 @@ public:
     /// anything else that is not a plain file throws at once, as reading it could wait or run on for ever.
     virtual std::optional<std::string> Read(const std::filesystem::path& path, std::size_t largest) = 0;
     virtual void CreateFolders(const std::filesystem::path& folder) = 0;
-    /// Overwrites in place, so a failure can leave half a file: see Replace.
-    virtual void Write(const std::filesystem::path& path, std::string_view bytes) = 0;
-    /// Returns once the file's contents are on the disk.
+    /// Makes a new file of these bytes, or answers false if something has that name already, which is left as it is: a
+    /// link there is never followed. A failure once the file is made removes it.
+    virtual bool Create(const std::filesystem::path& path, std::string_view bytes) = 0;
+    /// Returns once the file's contents are on the disk. A link there is not followed.
     virtual void Sync(const std::filesystem::path& path) = 0;
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& path) = 0;
 
     /// Whatever fails and whenever the process is killed, the file keeps its old contents or has the new ones, whole.
+    /// The new ones go to a draft beside it, made new under a name that nothing has, so that whatever is found at a
+    /// draft's name (a link, the draft of a copy that was killed) is neither written through nor waited for. The draft
+    /// then takes the file's place, and so does away with a link found there rather than follow it.
     void Replace(const std::filesystem::path& path, std::string_view bytes);
 };
 
@@ -34,7 +38,7 @@ public:
     bool Exists(const std::filesystem::path& path) override;
     std::optional<std::string> Read(const std::filesystem::path& path, std::size_t largest) override;
     void CreateFolders(const std::filesystem::path& folder) override;
-    void Write(const std::filesystem::path& path, std::string_view bytes) override;
+    bool Create(const std::filesystem::path& path, std::string_view bytes) override;
     void Sync(const std::filesystem::path& path) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& path) override;
