@@ -52,6 +52,28 @@ TEST_F(TextTest, WrapsThenShrinksAndSplitsAWordOnlyAsALastResort) {
     EXPECT_FALSE(cramped.fits);
 }
 
+TEST_F(TextTest, InABoxForOneLineATextShrinksBeforeItBreaks) {
+    Font& font = *Font::Default();
+    struct Case {
+        const char* what;
+        TextBox box;
+        std::vector<std::u32string> lines;
+    };
+    // Two lines of 62 take 151 units.
+    const std::vector<Case> cases{
+        {"one line high", {{490, 148}, 62, 31}, {U"Стань цаплей!"}},
+        {"two lines high", {{490, 160}, 62, 31}, {U"Стань", U"цаплей!"}},
+        {"too narrow for one at the least size", {{300, 148}, 62, 55}, {U"Стань", U"цаплей!"}},
+    };
+    for (const auto& [what, box, lines] : cases) {
+        const TextLayout layout = LayOutText(font, "Стань цаплей!", box);
+        EXPECT_THAT(LinesOf(layout), testing::ElementsAreArray(lines)) << what;
+        EXPECT_TRUE(layout.fits) << what;
+    }
+    EXPECT_LT(LayOutText(font, "Стань цаплей!", cases[0].box).fontSize, 62);
+    EXPECT_EQ(LayOutText(font, "Стань цаплей!", cases[1].box).fontSize, 62);
+}
+
 TEST_F(TextTest, BrokenUtf8AndBrokenFontsDoNoHarm) {
     EXPECT_EQ(DecodeUtf8("я\x80—\xE2\x80!\xF0"), U"я\uFFFD—\uFFFD!\uFFFD");
     WriteAsset("bad.ttf", "not a font");

@@ -311,6 +311,29 @@ TEST_F(WidgetTest, ALabelFollowsTheLanguageAndItsRowMakesRoom) {
     EXPECT_EQ(The<Text>("Label").GetText(), "12");
 }
 
+TEST_F(WidgetTest, TextsOfAGroupShowAtTheSizeThatFitsThemAll) {
+    Open(R"({"name": "Pair", "TextGroup": {"texts": ["#Short/Label", "#Long/Label"]}, "children": [
+              {"name": "Short", "instance": "templates/ui/button", "Widget": {"anchor": "Left", "size": [480, 160]},
+               "overrides": {"Label": {"Text": {"text": "Save"}}}},
+              {"name": "Long", "instance": "templates/ui/button", "Widget": {"anchor": "Right", "size": [480, 160]},
+               "overrides": {"Label": {"Text": {"text": "Поделиться"}}}}]})");
+    Text& alone = The<Text>("Short/Label");
+    Text& crowded = The<Text>("Long/Label");
+    const auto sizes = [&] { return std::pair(alone.Lines().fontSize, crowded.Lines().fontSize); };
+    const float shrunk = crowded.Lines().fontSize;
+    ASSERT_LT(shrunk, crowded.Size());
+    EXPECT_EQ(sizes(), std::pair(shrunk, shrunk));
+    EXPECT_NEAR(The("Short/Label").Size().x, alone.Lines().Extent().x, 0.5f) << "it hugs its lines at that size";
+
+    stage.Find("Long")->SetActive(false);
+    EXPECT_EQ(alone.Lines().fontSize, alone.Size()) << "only the texts that show hold the others";
+    stage.Find("Long")->SetActive(true);
+    crowded.SetText("Go");
+    EXPECT_EQ(sizes(), std::pair(alone.Size(), crowded.Size())) << "a group grows back when its texts have room";
+    crowded.SetText("Поделиться");
+    EXPECT_EQ(sizes(), std::pair(shrunk, shrunk));
+}
+
 TEST_F(WidgetTest, EveryTemplateDrawsAndAnUnknownSpriteIsNamed) {
     const Display display(EDisplay::Offscreen);
     for (const std::string& file : Use<Assets>().List("templates/ui"))

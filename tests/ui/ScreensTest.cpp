@@ -8,11 +8,13 @@
 #include "support/GameTest.h"
 #include "ui/chests/ChestsUIController.h"
 #include "ui/chests/RewardFromChestUIController.h"
+#include "ui/choice/WaitingForChooseUIController.h"
 #include "ui/customization/CustomizationMenuItemView.h"
 #include "ui/customization/CustomizationMenuUIController.h"
 #include "ui/gameover/GameOverUIController.h"
 #include "ui/hud/NoInternetConnectionControll.h"
 #include "ui/hud/RateMyAppController.h"
+#include "ui/screenshot/ScreenshotUIController.h"
 #include "ui/settings/SettingsUIController.h"
 #include "ui/tutorial/TutorialUIController.h"
 #include "ui/win/OfferControllers.h"
@@ -160,6 +162,62 @@ protected:
                     << lines.fontSize << ", in " << shown.object->Path();
         }
     }
+
+    /// Controls of one view that stand side by side, alike in height and level, offer one kind of thing: where their
+    /// texts are meant to be of one size, they show at one size.
+    void ExpectNeighboursAlike(std::string_view moment) const {
+        std::vector<Shown> controls = ShownWith<Control>();
+        std::erase_if(controls, [](const Shown& control) { return !LabelOf(control); });
+        for (auto left = controls.begin(); left != controls.end(); ++left) {
+            for (auto right = std::next(left); right != controls.end(); ++right) {
+                const Rect& a = left->rect;
+                const Rect& b = right->rect;
+                const bool sideBySide = left->view == right->view && std::abs(a.Size().y - b.Size().y) < 1 &&
+                                        std::abs(a.Center().y - b.Center().y) < 1 && a.Intersection(b).IsEmpty();
+                Text& one = *LabelOf(*left);
+                Text& other = *LabelOf(*right);
+                if (sideBySide && one.Size() == other.Size())
+                    EXPECT_EQ(one.Lines().fontSize, other.Lines().fontSize)
+                        << Where(moment) << ": \"" << one.GetText() << "\" and \"" << other.GetText()
+                        << "\" side by side, in " << left->object->Path() << " and " << right->object->Path();
+            }
+        }
+    }
+
+    /// An ad's badge lies clear of the pictures of what it marks: it may stand on the corner of a button's face.
+    void ExpectBadgesClear(std::string_view moment) const {
+        const std::string mark = Translate("ad_mark");
+        const std::vector<Shown> shown = ShownWith<Widget>();
+        for (const Shown& label : shown) {
+            const Text* text = label.object->GetComponent<Text>();
+            const Control* marked = label.object->GetComponentInParents<Control>();
+            if (!text || text->GetText() != mark || !marked)
+                continue;
+            const SceneObject& badge = *label.object->Parent();
+            const Rect badgeRect = badge.RequireComponent<Widget>().ScreenRect();
+            for (const Shown& part : shown) {
+                if (!IsPicture(*part.object) || !part.object->IsInside(marked->Owner()) || part.object->IsInside(badge))
+                    continue;
+                EXPECT_TRUE(badgeRect.Intersection(part.rect).IsEmpty())
+                    << Where(moment) << ": the ad badge of " << marked->Owner().Path() << " covers "
+                    << part.object->Path();
+            }
+        }
+    }
+
+    /// The text on a control, if it shows one: the first, as a badge comes after what it marks.
+    static Text* LabelOf(const Shown& control) {
+        for (Text* text : control.object->GetComponentsInChildren<Text>())
+            if (text->IsRunning() && !text->GetText().empty())
+                return text;
+        return nullptr;
+    }
+
+    /// A picture, other than a sliced face or frame.
+    static bool IsPicture(const SceneObject& object) {
+        const Image* image = object.GetComponent<Image>();
+        return image && image->IsRunning() && image->GetSprite() && !image->GetSprite()->IsSliced();
+    }
 };
 
 TEST_P(ScreensTest, NoPopupControlLiesOverAControlOfTheScreenBeneath) {
@@ -168,6 +226,7 @@ TEST_P(ScreensTest, NoPopupControlLiesOverAControlOfTheScreenBeneath) {
 }
 
 TEST_P(ScreensTest, EveryTextOfEveryScreenAndPopupReadsWhole) {
+    const Bag countdown;
     std::vector<Moment> moments = PopupsOverScreens();
     const auto bubble = [&](std::string term) {
         return Moment{"A tutorial bubble", [this, term] {
@@ -183,9 +242,20 @@ TEST_P(ScreensTest, EveryTextOfEveryScreenAndPopupReadsWhole) {
                    {{"No internet", [&] { Await(Popups().ShowPopup<NoInternetConnectionPopup>()); }},
                     {"The game over", [&] { Await(Screens().ShowScreen<GameOverUIView>()); }},
                     {"The chest offer", [&] { Await(Resolve<OfferUIController>().ShowOffer({}, {})); }},
-                    {"The free chest", [&] { Await(Resolve<FreeOfferUIController>().ShowOffer({}, {})); }}});
+                    {"The free chest", [&] { Await(Resolve<FreeOfferUIController>().ShowOffer({}, {})); }},
+                    {"The photo", [&] { Await(Screens().ShowScreen<ScreenshotUIView>()); }},
+                    {"The offer to be the heron", [&] {
+                         // Settled, it is a few seconds into the countdown, while the offer stands.
+                         Await(Popups().HideAllPopups(true));
+                         Await(Resolve<WaitingForChooseUIController>().ShowScreen(countdown));
+                     }}});
     Start();
-    Visit(moments, [&](std::string_view moment) { ExpectTextsRead(moment); });
+    Visit(moments, [&](std::string_view moment) {
+        ExpectTextsRead(moment);
+        ExpectNeighboursAlike(moment);
+        ExpectBadgesClear(moment);
+    });
+    EXPECT_TRUE(game->CanTap("WaitingForChooseUIView.playAsAHunterButton")) << Where("The offer to be the heron");
 }
 
 // A child taps their own character to look at the hat, or anywhere in the room, and stays in the shop.

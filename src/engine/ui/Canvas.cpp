@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/TextGroup.h"
 #include "engine/ui/Widgets.h"
 #include "engine/window/Screen.h"
 
@@ -39,6 +40,15 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LayOut() {
+    // Each text of a group fits on its own first, and the group then holds them to the smallest of those sizes.
+    const std::vector<TextGroup*> groups = Owner().GetComponentsInChildren<TextGroup>();
+    std::ranges::for_each(groups, &TextGroup::Release);
+    Place();
+    if (std::ranges::count_if(groups, &TextGroup::HoldToOneSize) > 0)
+        Place();
+}
+
+void Canvas::Place() {
     if (_space == ECanvasSpace::World)
         return GetWidget().Place({});
     const Vector2 pixels = Use<Screen>().Size();

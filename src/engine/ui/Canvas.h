@@ -35,6 +35,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LayOut();
+    void Place();
     void Submit(DrawQueue& queue);
 
     int _sortingOrder = 0;

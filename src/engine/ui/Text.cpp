@@ -45,7 +45,8 @@ std::string_view Text::Shown() const {
 }
 
 const TextLayout& Text::LinesIn(Vector2 size) {
-    const TextBox box{size, _size, _minSize.value_or(_size / 2), _wrap};
+    const float largest = std::min(_size, _sizeLimit.value_or(_size));
+    const TextBox box{size, largest, std::min(_minSize.value_or(_size / 2), largest), _wrap};
     if (const std::string_view text = Shown(); box != _laidOutBox || text != _laidOutText) {
         if (!_font)
             _font = Font::Default();

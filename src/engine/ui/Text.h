@@ -27,6 +27,8 @@ public:
 
     /// The size that it is meant to have, before any shrinking to fit.
     float Size() const { return _size; }
+    /// A size that it may not exceed, below its own, such as the one that a TextGroup holds it to. Lay out again after.
+    void SetSizeLimit(std::optional<float> limit) { _sizeLimit = limit; }
     /// Its lines, the size that it has shrunk to, and whether it fits.
     const TextLayout& Lines() { return LinesIn(GetWidget().Size()); }
     /// The part of its widget that its lines take, outline included, around the pivot.
@@ -43,6 +45,7 @@ private:
     std::string _term;
     float _size = 60;
     std::optional<float> _minSize; // Half the size unless given.
+    std::optional<float> _sizeLimit;
     Color _color = kWhite;
     float _outline = 0; // In ems, as is the drop.
     float _drop = 0; // How far the outline is repeated below.

@@ -66,9 +66,14 @@ Vector2 TextLayout::Extent() const {
 TextLayout LayOutText(Font& font, std::string_view text, const TextBox& box) {
     const std::u32string characters = DecodeUtf8(text);
     const float smallest = std::max(box.minFontSize, 1.f);
+    // A box too low for two lines at the text's own size is one for a single line, such as a button's: breaking the
+    // text there would cram two lines of small letters into it, so it shrinks on one line instead, while it can.
+    const bool oneLine = box.size.y + kSlack < 2 * TextLayout::kLineHeight * box.fontSize;
+    const auto paragraphs = static_cast<std::size_t>(std::ranges::count(characters, U'\n')) + 1;
     for (float fontSize = box.fontSize;; fontSize = std::max(fontSize * kShrinkStep, smallest)) {
         TextLayout layout = BreakLines(font, characters, box, fontSize);
-        if (layout.fits || fontSize <= smallest)
+        const bool broken = oneLine && layout.lines.size() > paragraphs;
+        if ((layout.fits && !broken) || fontSize <= smallest)
             return layout;
     }
 }

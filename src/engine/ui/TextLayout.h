@@ -36,7 +36,8 @@ struct TextLayout {
     Vector2 Extent() const;
 };
 
-/// Breaks at newlines and spaces, and inside a word only when shrinking cannot make room for it.
+/// Breaks at newlines and spaces, and inside a word only when shrinking cannot make room for it. In a box that is lower
+/// than two lines at the text's own size, it breaks at spaces only when even its smallest size cannot hold one line.
 TextLayout LayOutText(Font& font, std::string_view text, const TextBox& box);
 
 } // namespace engine
