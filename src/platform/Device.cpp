@@ -1,14 +1,15 @@
 #include "platform/Device.h"
 
 #include "engine/core/Error.h"
+#include "platform/files/FileSystem.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace platform {
@@ -40,10 +41,22 @@ fs::path HomeOfUser() {
     return entry.pw_dir;
 }
 
+// The desktop's list of the user's folders, or nothing if it is missing, too large or not a plain file: a pipe put in
+// its place must not hold up the start.
+std::string UserFoldersFile(const fs::path& home) {
+    constexpr std::size_t kLargest = 64 * 1024;
+    const fs::path path = FolderFromEnvironment("XDG_CONFIG_HOME").value_or(home / ".config") / "user-dirs.dirs";
+    try {
+        return FileSystem().Read(path, kLargest).value_or("");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // The desktop records it in a line such as XDG_PICTURES_DIR="$HOME/Pictures", or "$HOME" for the home itself.
 fs::path PicturesFolder(const fs::path& home) {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"", kHome = "$HOME", kInHome = "$HOME/";
-    std::ifstream userFolders(FolderFromEnvironment("XDG_CONFIG_HOME").value_or(home / ".config") / "user-dirs.dirs");
+    std::istringstream userFolders(UserFoldersFile(home));
     for (std::string line; std::getline(userFolders, line);) {
         if (line.starts_with(kKey) && line.ends_with('"')) {
             const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);

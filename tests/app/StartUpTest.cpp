@@ -135,6 +135,9 @@ TEST(UserFoldersTest, ComeFromAnAbsoluteHomeOrTheUserDatabaseAndIgnoreRelativeVa
     std::ofstream(home.Path() / ".config/user-dirs.dirs")
         << "# Written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Photos\"\n";
     std::ofstream(config + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME\"\n";
+    const std::string piped = own + "/piped";
+    std::filesystem::create_directories(piped);
+    ASSERT_EQ(mkfifo((piped + "/user-dirs.dirs").c_str(), 0600), 0); // Opened as a file, it would wait for a writer.
 
     struct Case {
         const char* what;
@@ -149,6 +152,8 @@ TEST(UserFoldersTest, ComeFromAnAbsoluteHomeOrTheUserDatabaseAndIgnoreRelativeVa
         {"a relative HOME", {"players/fen", nullptr, nullptr, config.c_str()}, ofUser, ofUser},
         {"relative XDG folders", {own.c_str(), "data", "cache", "config"}, home.Path(), home.Path() / "Photos"},
         {"pictures in the home itself", {own.c_str(), nullptr, nullptr, config.c_str()}, home.Path(), home.Path()},
+        {"a pipe for the list of folders", {own.c_str(), nullptr, nullptr, piped.c_str()}, home.Path(),
+         home.Path() / "Pictures"},
     };
     for (const Case& test : cases) {
         const FolderVariables variables(test.variables);
