@@ -152,7 +152,9 @@ TEST(UserFoldersTest, ComeFromAnAbsoluteHomeOrTheUserDatabaseAndIgnoreRelativeVa
         {"a relative HOME", {"players/fen", nullptr, nullptr, config.c_str()}, ofUser, ofUser},
         {"relative XDG folders", {own.c_str(), "data", "cache", "config"}, home.Path(), home.Path() / "Photos"},
         {"pictures in the home itself", {own.c_str(), nullptr, nullptr, config.c_str()}, home.Path(), home.Path()},
-        {"a pipe for the list of folders", {own.c_str(), nullptr, nullptr, piped.c_str()}, home.Path(),
+        {"a pipe for the list of folders",
+         {own.c_str(), nullptr, nullptr, piped.c_str()},
+         home.Path(),
          home.Path() / "Pictures"},
     };
     for (const Case& test : cases) {
