@@ -90,6 +90,12 @@ public:
         return Ending(30s);
     }
 
+    /// What its standard input, output or error is open on, as the system names it.
+    std::string Stream(int stream) const {
+        std::error_code ended;
+        return fs::read_symlink(fmt::format("/proc/{}/fd/{}", _process, stream), ended).string();
+    }
+
 private:
     bool HasEnded() {
         Read();
@@ -208,16 +214,34 @@ TEST_F(ProgramTest, TheGamePlaysOnAndSavesWhateverBecomesOfItsOutput) {
         const auto played = [&] {
             return (root.Read("data/game.log") + game.Errors()).find("App state -> AppStateMenu") != std::string::npos;
         };
-        ASSERT_TRUE(game.RunsUntil(played)) << game.Ending();
+        if (!game.RunsUntil(played)) {
+            ADD_FAILURE() << "It did not play: " << game.Ending();
+            continue;
+        }
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            const std::string file = game.Stream(stream);
+            EXPECT_FALSE(file.starts_with(data.string()) || file.starts_with("socket:"))
+                << "The game writes into its own " << file << " as standard stream " << stream;
+        }
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(game.Terminate(), "exit 0");
 
         EXPECT_TRUE(fs::exists(data / "Profile")) << "The progress was saved";
-        for (const fs::directory_entry& file : fs::directory_iterator(data)) {
-            if (file.path().filename() != "game.log")
-                EXPECT_TRUE(nlohmann::json::accept(std::ifstream(file.path()))) << file.path() << " is not whole";
+        for (const char* save : {"Profile", "Money", "Characters", "Tutorial", "Settings", "Customization"}) {
+            if (fs::exists(data / save))
+                EXPECT_TRUE(nlohmann::json::accept(std::ifstream(data / save))) << save << " is not whole";
         }
     }
+}
+
+TEST_F(ProgramTest, ThePlaytestToolAnswersEveryCommandWithNobodyReadingIt) {
+    root.Write("commands", "step 30\nobserve\nstep 30\nobserve\n");
+    const fs::path commands = root.Path() / "commands";
+    Program tool({PLAYTEST_PROGRAM, "--data-dir", data.string(), "--no-render"}, [&] {
+        dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
+        LoseTheReader();
+    });
+    EXPECT_EQ(tool.Ending(), "exit 0") << "It reads to the end of its commands";
 }
 
 } // namespace

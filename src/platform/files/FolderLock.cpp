@@ -60,15 +60,13 @@ bool FolderLock::TryHold(const fs::path& folder) {
         WarnUnlocked(folder, "open", errno);
         return true;
     }
-    if (const int reason = Lock(descriptor); reason == EWOULDBLOCK) {
-        close(descriptor);
-        return false;
-    } else if (reason != 0) {
-        WarnUnlocked(folder, "lock", reason);
-    } else if (HeldByAnEarlierVersion(folder)) {
+    const int reason = Lock(descriptor);
+    if (reason == EWOULDBLOCK || (reason == 0 && HeldByAnEarlierVersion(folder))) {
         close(descriptor);
         return false;
     }
+    if (reason != 0)
+        WarnUnlocked(folder, "lock", reason);
     if (_descriptor >= 0)
         close(_descriptor);
     _descriptor = descriptor;
