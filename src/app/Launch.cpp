@@ -41,12 +41,9 @@ void OpenDataFolder(const LaunchOptions& options) {
 
     auto lock = std::make_unique<platform::FolderLock>();
     if (!lock->TryHold(device.folders.data)) {
-        const std::string problem = fmt::format(
-            "Fen Lowe is already running with the data folder {}. Only one copy can play there at a time, so this one "
-            "closes without touching it",
-            device.folders.data.string());
-        LogError("{}", problem);
-        throw Error("{}", problem);
+        throw Error("Fen Lowe is already running with the data folder {}. Only one copy can play there at a time, so "
+                    "this one closes without touching it",
+                    device.folders.data.string());
     }
     device.dataLock = std::move(lock);
     Engine::Current().GetLogger().AddFile(device.folders.data / "game.log");

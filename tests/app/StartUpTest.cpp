@@ -5,7 +5,9 @@
 #include "platform/files/FolderLock.h"
 #include "support/GameTest.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,11 +60,23 @@ TEST_F(StartUpTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
         ASSERT_TRUE(otherCopy.TryHold(data.Path()));
         const std::string problem = "Fen Lowe is already running with the data folder " + data.Path().string();
         EXPECT_THAT(tests::ErrorOf([&] { Launch(); }), StartsWith(problem));
-        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(problem)));
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << "The program says it, once";
         EXPECT_EQ(Snapshot(data.Path()), before);
     }
     LaunchToMenu();
     EXPECT_FALSE(platform::FolderLock().TryHold(data.Path())) << "The running game holds its folder";
+}
+
+TEST_F(StartUpTest, AnEarlierVersionsLockFileKeepsTheFolderOnlyWhileItIsHeld) {
+    const std::filesystem::path earlier = data.Path() / platform::FolderLock::kEarlierFile;
+    data.Write(platform::FolderLock::kEarlierFile, "");
+    const int earlierCopy = open(earlier.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(earlierCopy, LOCK_EX), 0);
+    EXPECT_FALSE(platform::FolderLock().TryHold(data.Path()));
+    close(earlierCopy);
+
+    LaunchToMenu();
+    EXPECT_FALSE(std::filesystem::exists(earlier));
 }
 
 TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {

@@ -1,7 +1,9 @@
+#include "engine/core/Process.h"
 #include "playtest/Commands.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -17,6 +19,7 @@ int Serve(const app::LaunchOptions& options, bool render) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::PrepareProcess();
     app::LaunchOptions options;
     bool noRender = false;
     CLI::App commandLine("Plays Fen Lowe by commands, one a line, from standard input. See docs/playtest.md.");
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
     try {
         return Serve(options, !noRender);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Fen Lowe can't start: {}\n", error.what());
+        std::fprintf(stderr, "Fen Lowe can't start: %s\n", error.what()); // Unlike fmt, never throws.
         return EXIT_FAILURE;
     }
 }

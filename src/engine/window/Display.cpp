@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <string_view>
+#include <utility>
+
 #if __has_feature(address_sanitizer)
 // A graphics driver keeps a few kilobytes in its globals, which turn into leaks when it is unloaded. Leaving libraries
 // loaded hides those and nothing else.
@@ -19,6 +22,17 @@ namespace engine {
 namespace {
 
 constexpr Vector2Int kSmallestWindow{180, 320};
+
+/// What SDL falls back on when it finds no display.
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+/// SDL reads a video driver from the environment as it would from a hint, and the game sets that hint only offscreen.
+bool IsNamedByUser() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver && *driver;
+}
 
 /// Keeps SDL's video running.
 class Video {
@@ -36,6 +50,10 @@ public:
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw Error("No window can be opened ({}).", SDL_GetError());
+        if (kind == EDisplay::Window && !IsNamedByUser() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+            SDL_Quit();
+            throw Error("The game needs a display, and none was found.");
+        }
         SDL_StopTextInput();
     }
     Video(const Video&) = delete;
@@ -57,8 +75,9 @@ struct Display::Context {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The window only ever receives a finished picture.
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        window.reset(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (!window)
             throw NoGraphics();
         gl.reset(SDL_GL_CreateContext(window.get()));
@@ -117,6 +136,8 @@ void Display::Present() {
     if (const RenderTexture* picture = Use<Graphics>().Picture())
         _context->device->CopyToWindow(*picture, _pixels.x, _pixels.y);
     SDL_GL_SwapWindow(_context->window.get());
+    if (!std::exchange(_shown, true))
+        SDL_ShowWindow(_context->window.get());
 }
 
 } // namespace engine

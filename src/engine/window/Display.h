@@ -20,7 +20,9 @@ public:
     /// The widest that the game gets; a wider window has bars at its sides.
     static constexpr float kWidestAspect = 3.0f / 4;
 
-    /// Throws an error fit to show the player if there is no desktop or no OpenGL ES 3.
+    /// Throws an error fit to show the player if there is no desktop or no OpenGL ES 3. For a window, a video driver
+    /// that shows nothing counts as no desktop unless the user named it in SDL_VIDEODRIVER. The window stays hidden
+    /// until its first picture, so a program that gives up before then has shown nothing.
     explicit Display(EDisplay kind, Vector2Int size = {540, 960}, const std::string& title = {});
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Context> _context;
     Vector2Int _pixels{};
     bool _keepsShape = true;
+    bool _shown = false;
 };
 
 } // namespace engine

@@ -14,11 +14,14 @@ public:
     virtual bool TryHold(const std::filesystem::path& folder) = 0;
 };
 
-/// The system's advisory lock on a file in the folder, which the system drops with the process, however that ends:
-/// a copy that crashed or was killed never keeps the next one out.
+/// The system's advisory lock on the folder itself, which the system drops with the process, however that ends: a copy
+/// that crashed or was killed never keeps the next one out. Nothing in the folder can be removed or replaced to get
+/// round it.
 class FolderLock final : public IFolderLock {
 public:
-    static constexpr const char* kFile = "running.lock";
+    /// Earlier versions locked this file in the folder instead. While one of them still holds it, the folder is taken;
+    /// otherwise it has no use and is removed once the folder is held.
+    static constexpr const char* kEarlierFile = "running.lock";
 
     FolderLock() = default;
     FolderLock(const FolderLock&) = delete;

@@ -1,0 +1,249 @@
+#include "platform/files/FolderLock.h"
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::MatchesRegex;
+
+/// One of the programs in a process of its own, started as a player or a script would start it, with its standard
+/// error read here. A test that leaves it running has it killed.
+class Program {
+public:
+    /// `prepare` runs in the new process just before the program does, to change its environment, streams and limits.
+    Program(const std::vector<std::string>& command, const std::function<void()>& prepare) {
+        std::array<int, 2> errors{};
+        if (pipe2(errors.data(), O_CLOEXEC) != 0)
+            throw std::runtime_error("No pipe for a program's errors");
+        _process = fork();
+        if (_process == 0) {
+            dup2(errors[1], STDERR_FILENO);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            prepare();
+            std::vector<char*> arguments;
+            arguments.reserve(command.size() + 1);
+            for (const std::string& argument : command)
+                arguments.push_back(const_cast<char*>(argument.c_str()));
+            arguments.push_back(nullptr);
+            execv(arguments.front(), arguments.data());
+            _exit(127);
+        }
+        close(errors[1]);
+        _errors = errors[0];
+        fcntl(_errors, F_SETFL, O_NONBLOCK);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() {
+        if (!_status) {
+            kill(_process, SIGKILL);
+            waitpid(_process, nullptr, 0);
+        }
+        close(_errors);
+    }
+
+    /// What it has written to standard error so far.
+    const std::string& Errors() {
+        Read();
+        return _written;
+    }
+
+    /// Waits while it runs until the condition holds. False if it ended first, or the time ran out.
+    bool RunsUntil(const std::function<bool()>& condition, std::chrono::seconds longest = 90s) {
+        for (const auto end = std::chrono::steady_clock::now() + longest; std::chrono::steady_clock::now() < end;) {
+            if (HasEnded())
+                return false;
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    /// How it ended by itself: "exit N", "signal N", or "still running" once the time is up.
+    std::string Ending(std::chrono::seconds longest = 90s) {
+        RunsUntil([] { return false; }, longest);
+        if (!_status)
+            return "still running";
+        return WIFEXITED(*_status) ? fmt::format("exit {}", WEXITSTATUS(*_status))
+                                   : fmt::format("signal {}", WTERMSIG(*_status));
+    }
+
+    /// As a system that shuts down ends it.
+    std::string Terminate() {
+        kill(_process, SIGTERM);
+        return Ending(30s);
+    }
+
+    /// What its standard input, output or error is open on, as the system names it.
+    std::string Stream(int stream) const {
+        std::error_code ended;
+        return fs::read_symlink(fmt::format("/proc/{}/fd/{}", _process, stream), ended).string();
+    }
+
+private:
+    bool HasEnded() {
+        Read();
+        if (int status = 0; !_status && waitpid(_process, &status, WNOHANG) == _process)
+            _status = status;
+        return _status.has_value();
+    }
+
+    void Read() {
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = read(_errors, buffer.data(), buffer.size())) > 0;)
+            _written.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+
+    pid_t _process = -1;
+    int _errors = -1;
+    std::string _written;
+    std::optional<int> _status;
+};
+
+/// A data folder that the game has not made yet, inside a folder of the test's own.
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() { std::filesystem::create_directory(data); }
+
+    std::vector<std::string> Game() const { return {GAME_PROGRAM, "--data-dir", data.string(), "--seed", "1"}; }
+
+    static void Offscreen() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    TempFolder root;
+    fs::path data = root.Path() / "data";
+};
+
+TEST_F(ProgramTest, WithNoDisplayTheGameSaysSoInOneLineAndLeavesItsFolderAlone) {
+    fs::remove(data);
+    Program game(Game(), [this] {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            unsetenv(variable);
+        // A session's own folder, without which the display library complains before the game can.
+        setenv("XDG_RUNTIME_DIR", root.Path().c_str(), 1);
+    });
+    EXPECT_EQ(game.Ending(), "exit 1");
+    EXPECT_EQ(game.Errors(), "Fen Lowe can't start: The game needs a display, and none was found.\n");
+    EXPECT_FALSE(fs::exists(data));
+}
+
+/// When the test runs as root, the second copy runs as a player does, to whom a file's permissions apply.
+constexpr uid_t kPlayer = 65534;
+void HandToPlayer(const fs::path& folder) {
+    if (geteuid() == 0 && chown(folder.c_str(), kPlayer, kPlayer) != 0)
+        throw std::runtime_error("Can't hand a folder to a player");
+}
+void BecomePlayer() {
+    if (geteuid() == 0 && (setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+        _exit(126);
+}
+
+TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
+    std::error_code gone; // The file is none of the game's business now, so it may not be there.
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> fates{
+        {"left alone", [](const fs::path&) {}},
+        {"removed", [&](const fs::path& file) { fs::remove(file, gone); }},
+        {"renamed", [&](const fs::path& file) { fs::rename(file, file.string() + ".old", gone); }},
+        {"replaced by a folder", [&](const fs::path& file) { fs::remove(file, gone), fs::create_directory(file); }},
+        {"made unreadable", [&](const fs::path& file) { fs::permissions(file, fs::perms::none, gone); }},
+    };
+    for (const auto& [fate, befall] : fates) {
+        SCOPED_TRACE("The lock's file " + fate);
+        fs::remove_all(data);
+        fs::create_directory(data);
+        HandToPlayer(root.Path());
+        HandToPlayer(data);
+        platform::FolderLock firstCopy;
+        ASSERT_TRUE(firstCopy.TryHold(data));
+        befall(data / "running.lock");
+
+        Program secondCopy(Game(), [] { Offscreen(), BecomePlayer(); });
+        EXPECT_EQ(secondCopy.Ending(30s), "exit 1");
+        EXPECT_THAT(secondCopy.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
+                                                      "folder [^\n]*\n"));
+    }
+}
+
+void CloseStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        close(stream);
+}
+void LoseTheReader() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        _exit(126);
+    close(ends[0]);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+        dup2(ends[1], stream);
+    close(ends[1]);
+}
+void LimitFiles() {
+    // Below the log of a start and the largest save, above the smallest saves.
+    constexpr rlim_t kLargestFile = 512;
+    const rlimit limit{kLargestFile, kLargestFile};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(ProgramTest, TheGamePlaysOnAndSavesWhateverBecomesOfItsOutput) {
+    const std::vector<std::pair<std::string, void (*)()>> surroundings{
+        {"with its standard streams closed", CloseStreams},
+        {"with nobody reading its output", LoseTheReader},
+        {"with a small limit on the size of files", LimitFiles},
+    };
+    for (const auto& [surrounding, prepare] : surroundings) {
+        SCOPED_TRACE("The game " + surrounding);
+        fs::remove_all(data);
+        fs::create_directory(data);
+        std::ofstream(data / "Preferences") << R"({"user_age":30,"language":"en"})";
+        Program game(Game(), [prepare] { Offscreen(), prepare(); });
+        const auto played = [&] {
+            return (root.Read("data/game.log") + game.Errors()).find("App state -> AppStateMenu") != std::string::npos;
+        };
+        if (!game.RunsUntil(played)) {
+            ADD_FAILURE() << "It did not play: " << game.Ending();
+            continue;
+        }
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            const std::string file = game.Stream(stream);
+            EXPECT_FALSE(file.starts_with(data.string()) || file.starts_with("socket:"))
+                << "The game writes into its own " << file << " as standard stream " << stream;
+        }
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(game.Terminate(), "exit 0");
+
+        EXPECT_TRUE(fs::exists(data / "Profile")) << "The progress was saved";
+        for (const char* save : {"Profile", "Money", "Characters", "Tutorial", "Settings", "Customization"}) {
+            if (fs::exists(data / save))
+                EXPECT_TRUE(nlohmann::json::accept(std::ifstream(data / save))) << save << " is not whole";
+        }
+    }
+}
+
+TEST_F(ProgramTest, ThePlaytestToolAnswersEveryCommandWithNobodyReadingIt) {
+    root.Write("commands", "step 30\nobserve\nstep 30\nobserve\n");
+    const fs::path commands = root.Path() / "commands";
+    Program tool({PLAYTEST_PROGRAM, "--data-dir", data.string(), "--no-render"}, [&] {
+        dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
+        LoseTheReader();
+    });
+    EXPECT_EQ(tool.Ending(), "exit 0") << "It reads to the end of its commands";
+}
+
+} // namespace
+} // namespace tests
