@@ -1,6 +1,7 @@
 #include "playtest/NamedWidgets.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/TextGroup.h"
 #include "engine/ui/Widget.h"
 #include "framework/composition/SceneInstaller.h"
 #include "framework/panels/AnimatedUIPanel.h"
@@ -14,8 +15,8 @@ using Names = std::vector<std::pair<std::string, const SceneObject*>>;
 
 /// The engine's own parts and a scene's plumbing refer to widgets too, but are nobody's view.
 bool IsView(const Component& component) {
-    return !dynamic_cast<const WidgetPart*>(&component) && !dynamic_cast<const SceneInstaller*>(&component) &&
-           !dynamic_cast<const AnimatedUIPanel*>(&component);
+    return !dynamic_cast<const WidgetPart*>(&component) && !dynamic_cast<const TextGroup*>(&component) &&
+           !dynamic_cast<const SceneInstaller*>(&component) && !dynamic_cast<const AnimatedUIPanel*>(&component);
 }
 
 void CollectNames(const SceneObject& root, Names& names) {
