@@ -1,3 +1,4 @@
+#include "engine/assets/Limits.h"
 #include "framework/composition/SceneInstaller.h"
 #include "testmode/Currencies.h"
 #include "testmode/EntryPoints.h"
@@ -77,7 +78,7 @@ public:
     void Describe(Fields& fields) override {
         SceneInstaller::Describe(fields);
         fields.Required("loadingScreenView", _loadingScreenView);
-        fields("testLoadingTime", _testLoadingTime);
+        fields("testLoadingTime", _testLoadingTime, engine::limits::kSeconds);
     }
 
 private:

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <ranges>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -187,6 +189,80 @@ TEST_F(DataTest, EveryNumberOfEverySettingsFileIsBoundedOnBothSides) {
         WriteAsset(file, sound.dump());
     }
     EXPECT_GT(checked, 60);
+}
+
+/// Values just past either end of a range; an end that is missing is reported instead.
+std::vector<double> PastEachEnd(const NumberRange& range) {
+    if (std::isinf(range.Least()) || std::isinf(range.Most()))
+        return {};
+    return {range.IsAboveLeast() ? range.Least() : range.Least() - 1, range.Most() + 1};
+}
+
+/// A value that holds `number` where the declaration says, and as little else as loading allows.
+Tree Holding(const DeclaredNumber& declared, double number) {
+    Tree value = number;
+    for (const DeclaredNumber::Step& step : std::views::reverse(declared.steps)) {
+        if (step.items == 0)
+            value = Tree{{step.key, value}};
+        else {
+            Tree items = Tree::array({value});
+            while (items.size() < step.items)
+                items.push_back(Tree::object());
+            value = items;
+        }
+    }
+    return value;
+}
+
+/// Where loading says the number is, as in "rooms[0].size".
+std::string PlaceOf(const DeclaredNumber& declared) {
+    std::string place;
+    for (const DeclaredNumber::Step& step : declared.steps)
+        place += step.items ? "[0]" : (place.empty() ? "" : ".") + step.key;
+    return place;
+}
+
+TEST_F(DataTest, EveryDeclaredNumberIsRefusedPastEitherEndOfItsRange) {
+    // From the declarations of every class that data can name and of what they hold, so that a field which no shipped
+    // file sets is reached as well. Each is written alone into a file of its own.
+    std::set<std::string> places;
+    int file = 0;
+    for (const auto& [type, made] : detail::EveryDataType()) {
+        const std::unique_ptr<Describable> value =
+            made.makeComponent ? std::unique_ptr<Describable>(made.makeComponent()) : made.makeAsset();
+        Fields fields;
+        value->Describe(fields);
+        for (const DeclaredNumber& declared : fields.Numbers()) {
+            const std::string name(type.FullName()), place = PlaceOf(declared);
+            const std::string where = made.makeComponent ? name + "." + place : place;
+            places.insert(name + ": " + place);
+            const std::vector<double> hostile = PastEachEnd(declared.range);
+            EXPECT_EQ(hostile.size(), 2u) << where << " may hold " << declared.range.Describe();
+            for (const double number : hostile) {
+                Tree written = Holding(declared, number);
+                if (made.makeComponent)
+                    written = Tree{{name, written}};
+                else
+                    written["type"] = name;
+                const std::string path = fmt::format("numbers/{}", ++file);
+                WriteAsset(path + ".json", written.dump());
+                EXPECT_THAT(tests::ErrorOf([&] {
+                                if (made.makeComponent)
+                                    LoadTemplate(path);
+                                else
+                                    LoadAsset<Describable>(path);
+                            }),
+                            StartsWith(fmt::format("{}.json: {}: expected a number", path, where)))
+                    << written.dump();
+            }
+        }
+    }
+    // Nested, listed and in settings that a component only names.
+    EXPECT_THAT(places,
+                IsSupersetOf(
+                    {"engine::Widget: size", "app::ProjectDatabaseInstaller: hunterSettingsDatabase.speed",
+                     "app::ProjectDatabaseInstaller: customizationDatabase.customizationItemsOrvik[0].Price",
+                     "game::CharacterCostumeOffseterComponent: bonesSettings.characterDatas[0].DefaultData.Rotation"}));
 }
 
 TEST_F(DataTest, DamagedTreesLoadOrAreRefusedByName) {

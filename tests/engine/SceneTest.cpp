@@ -37,9 +37,9 @@ struct Probe final : Component, IPokeable {
 
     int Pokes() const override { return pokes; }
     void Describe(Fields& fields) override {
-        fields("pokes", pokes);
+        fields("pokes", pokes, NumberRange::AtLeast(-100).UpTo(100)); // Validate refuses the rest below 0.
         fields("mood", mood);
-        fields("tint", tint);
+        fields("tint", tint, NumberRange::AtLeast(0).UpTo(1));
         fields("neighbour", neighbour);
         fields("spawn", spawn);
         fields("perches", perches);
@@ -119,7 +119,7 @@ TEST_F(SceneTest, CopiesReferToThemselvesAndOverridesReachIntoInstances) {
 TEST_F(SceneTest, MalformedDataNamesTheFileAndTheKey) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"Probe": {"pokes": "many"}})", "Probe.pokes: expected a whole number"},
-        {R"({"Probe": {"pokes": 3000000000}})", "Probe.pokes: expected a whole number"},
+        {R"({"Probe": {"pokes": 3000000000}})", "Probe.pokes: expected a number at least -100 and up to 100"},
         {R"({"Probe": {"pokes": -1}})", "Probe: pokes: expected 0 or more"},
         {R"({"Probe": {"mood": "Glum"}})", "Probe.mood: expected one of Calm, Cross"},
         {R"({"Probe": {"speeds": {"Calm": 1, "Cross": 0}}})", "Probe.speeds: expected a number above 0 and up to 10"},
@@ -136,6 +136,10 @@ TEST_F(SceneTest, MalformedDataNamesTheFileAndTheKey) {
         {R"({"children": [{"instance": "bad"}]})", "children[0].instance: bad contains itself"},
         {R"({"overrides": {"Ghost": {}}})", "overrides.Ghost: there is no object"},
         {R"({"position": [1, 2]})", "position: expected a list of 3 numbers"},
+        {R"({"position": [0, 501, 0]})", "position: expected a number at least -500 and up to 500, found [0,501,0]"},
+        {R"({"rotation": [0, 0, 1e30]})", "rotation: expected a number at least -720 and up to 720"},
+        {R"({"scale": [1, 0, 1]})", "scale: expected a number above 0"},
+        {R"({"Probe": {"tint": [1, 0.5, 2]}})", "Probe.tint: expected a number at least 0 and up to 1"},
         {R"({"layer": "Attic"})", "layer: there is no layer named \"Attic\""},
         {R"({"name": )", "parse error"},
         {std::string(5000, '['), "nested too deeply"},

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ struct WrittenTrack {
     void Describe(Fields& fields) {
         fields("target", target);
         fields.Required("channel", channel);
-        fields.Required("keys", keys);
+        fields.Required("keys", keys, limits::kPlace);
     }
 
     void Validate() const {
@@ -38,7 +39,7 @@ struct WrittenTrack {
 } // namespace
 
 void AnimationEvent::Describe(Fields& fields) {
-    fields.Required("time", time);
+    fields.Required("time", time, limits::kSeconds);
     fields.Required("name", name);
     fields("argument", argument);
 }

@@ -50,6 +50,7 @@ struct AnimationClip {
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;
 
+    static constexpr bool kHoldsNumbers = false; // Its fields declare their own.
     static AnimationClip FromData(const DataNode& node);
     /// Lengthens the clip to hold it.
     void AddTrack(AnimationTrack track);

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ public:
 
 void Animator::Describe(Fields& fields) {
     fields("controller", _controller);
-    fields("speed", _speed);
+    fields("speed", _speed, limits::kFactor);
     fields("clock", _clock);
     fields.Internal(_clips);
 }

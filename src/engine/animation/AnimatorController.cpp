@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 #include <sstream>
 
@@ -9,7 +10,7 @@ namespace engine {
 void AnimatorController::State::Describe(Fields& fields) {
     fields.Required("name", name);
     fields("clip", clip);
-    fields("speed", speed);
+    fields("speed", speed, limits::kFactor);
     fields("speedParameter", speedParameter);
 }
 
@@ -32,7 +33,7 @@ void AnimatorController::Transition::Describe(Fields& fields) {
     fields.Required("to", to);
     fields("when", when);
     fields("atEnd", atEnd);
-    fields("fade", fade);
+    fields("fade", fade, limits::kSeconds);
 }
 
 bool AnimatorController::Transition::Leaves(const std::string& state) const {

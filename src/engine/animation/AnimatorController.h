@@ -27,6 +27,7 @@ struct AnimatorController {
         bool above = true;
         float threshold = 0.5f; ///< Bools and triggers are held as 0 and 1.
 
+        static constexpr bool kHoldsNumbers = false;
         static Condition FromData(const DataNode& node);
         bool HoldsFor(float value) const { return above ? value > threshold : value < threshold; }
     };

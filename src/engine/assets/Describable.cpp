@@ -11,9 +11,19 @@ std::multimap<std::string_view, DataType>& DataTypeTable() {
     return table;
 }
 
+std::vector<std::pair<TypeId, DataType>>& EveryDataTypeTable() {
+    static std::vector<std::pair<TypeId, DataType>> table;
+    return table;
+}
+
 } // namespace
 
+const std::vector<std::pair<TypeId, DataType>>& EveryDataType() {
+    return EveryDataTypeTable();
+}
+
 void AddDataType(TypeId type, DataType dataType) {
+    EveryDataTypeTable().emplace_back(type, dataType);
     DataTypeTable().emplace(type.Name(), dataType);
     if (type.FullName() != type.Name())
         DataTypeTable().emplace(type.FullName(), dataType);

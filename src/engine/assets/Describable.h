@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +39,8 @@ struct DataType {
 };
 
 void AddDataType(TypeId type, DataType dataType);
+/// Each class that data can name, once, for checks that walk them all.
+const std::vector<std::pair<TypeId, DataType>>& EveryDataType();
 /// Null for an unknown name. The name may carry its namespace, and must if two classes share the rest.
 const DataType* FindDataType(std::string_view name);
 

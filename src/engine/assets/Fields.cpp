@@ -15,14 +15,33 @@ void Fields::Read(const DataNode& node, EMissing missing) const {
                     keys.push_back(known.key);
             member.Fail(fmt::format("unknown key; expected one of {}", fmt::join(keys, ", ")));
         }
+        if (field->range)
+            RequireNumbersIn(member, *field->range);
         field->read(member, field->value);
-        if (field->inRange && !field->inRange(field->value, field->range))
-            member.Fail(fmt::format("expected {}, found {:.40}", field->range.Describe(), member.Json().dump()));
     }
     if (missing == EMissing::Refuse)
         for (const Field& field : _fields)
             if (field.required && !node.Find(field.key))
                 node.Fail(fmt::format("the key \"{}\" is missing", field.key));
+}
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool AdmitsAll(const NumberRange& range, const Json& value) {
+    if (value.is_number())
+        return range.Admits(value.get<double>());
+    if (!value.is_structured())
+        return true; // A name, such as that of a piece or a corner, in place of a number.
+    return std::ranges::all_of(value, [&](const Json& inner) { return AdmitsAll(range, inner); });
+}
+
+} // namespace
+
+void RequireNumbersIn(const DataNode& node, const NumberRange& range) {
+    if (!AdmitsAll(range, node.Json()))
+        node.Fail(fmt::format("expected {}, found {:.40}", range.Describe(), node.Json().dump()));
 }
 
 std::string NumberRange::Describe() const {
@@ -44,6 +63,12 @@ void Fields::Remap(const CloneMap& map) const {
 void Fields::VisitRefs(const std::function<void(std::string_view, Object&)>& visit) const {
     for (const Field& field : _fields)
         field.remap(field.value, CloneMap([&](Object& target) { visit(field.key, target); }));
+}
+
+std::vector<DeclaredNumber> Fields::Numbers() const {
+    detail::NumberWalk walk;
+    walk.Into(*this);
+    return std::move(walk.found);
 }
 
 void CopyFields(Describable& original, Describable& copy, const CloneMap& map) {

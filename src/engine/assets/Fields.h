@@ -57,6 +57,11 @@ public:
     /// Such as "a number above 0 and up to 20".
     std::string Describe() const;
 
+    double Least() const { return _least; }
+    double Most() const { return _most; }
+    /// Whether the least itself is refused.
+    bool IsAboveLeast() const { return _aboveLeast; }
+
 private:
     constexpr NumberRange(double least, bool aboveLeast) : _least(least), _aboveLeast(aboveLeast) {}
 
@@ -64,87 +69,23 @@ private:
     bool _aboveLeast;
 };
 
-/// Collects the fields that a Describe lists: `fields("speed", _speed);`
-///
-/// A field may be a bool, number, string, enum class (by name), vector, Color, Quaternion (Euler angles, or just a
-/// yaw), Ref (see DataNode::AsSceneObject), shared_ptr to an asset (its path, or the asset written in place), a
-/// struct with a Describe or a `static T FromData(const DataNode&)`, or an optional, vector, array or map of those.
-class Fields {
-public:
-    enum class EMissing { Refuse, Keep };
+/// Refuses a value that holds a number outside the range, anywhere in its lists and objects, naming its place.
+void RequireNumbersIn(const DataNode& node, const NumberRange& range);
 
-    /// Keeps its default when data leaves it out.
-    template <class T>
-    void operator()(std::string_view key, T& value) {
-        _fields.push_back({key, &value, &Reader<T>, &Copier<T>, &Remapper<T>, false});
-    }
-    template <class T>
-    void operator()(std::string_view key, T& value, NumberRange range) {
-        (*this)(key, value);
-        _fields.back().range = range;
-        _fields.back().inRange = &InRange<T>;
-    }
-
-    /// Data must give it.
-    template <class T, class... Range>
-    void Required(std::string_view key, T& value, Range... range) {
-        (*this)(key, value, range...);
-        _fields.back().required = true;
-    }
-
-    /// Cloned like the others, but out of data's reach: for what an importer sets.
-    template <class T>
-    void Internal(T& value) {
-        _fields.push_back({{}, &value, nullptr, &Copier<T>, &Remapper<T>, false});
-    }
-
-    /// Sets the fields from a JSON object. A key that is no field is an error.
-    void Read(const DataNode& node, EMissing missing = EMissing::Refuse) const;
-    void CopyFrom(const Fields& original) const;
-    void Remap(const CloneMap& map) const;
-
-    /// Calls `visit` with the key of each field and each object or component that it refers to, lists included.
-    void VisitRefs(const std::function<void(std::string_view, Object&)>& visit) const;
-
-private:
-    struct Field {
-        std::string_view key;
-        void* value;
-        void (*read)(const DataNode&, void*);
-        void (*copy)(const void*, void*);
-        void (*remap)(void*, const CloneMap&);
-        bool required;
-        NumberRange range = NumberRange::AtLeast(-std::numeric_limits<double>::infinity());
-        bool (*inRange)(const void*, const NumberRange&) = nullptr;
+/// A number that data may write into a declared field, found from the declarations rather than from any file: for
+/// checks that every one of them is bounded.
+struct DeclaredNumber {
+    /// One step of the way from the value being read: the member `key` of an object, or else the first of a list that
+    /// must hold `items` items.
+    struct Step {
+        std::string key;
+        std::size_t items = 0;
     };
-
-    template <class T>
-    static void Reader(const DataNode& node, void* value) {
-        ReadValue(node, *static_cast<T*>(value));
-    }
-    template <class T>
-    static void Copier(const void* from, void* to) {
-        *static_cast<T*>(to) = *static_cast<const T*>(from);
-    }
-    template <class T>
-    static void Remapper(void* value, const CloneMap& map) {
-        RemapValue(*static_cast<T*>(value), map);
-    }
-    template <class T>
-    static bool InRange(const void* value, const NumberRange& range);
-
-    std::vector<Field> _fields;
+    std::vector<Step> steps;
+    NumberRange range;
 };
 
-/// Gives a copy its original's fields, with references into the copied tree redirected.
-void CopyFields(Describable& original, Describable& copy, const CloneMap& map);
-
-template <class T>
-T ReadAs(const DataNode& node) {
-    T value{};
-    ReadValue(node, value);
-    return value;
-}
+class Fields;
 
 namespace detail {
 
@@ -160,6 +101,155 @@ constexpr bool kIsArray<std::array<T, N>> = true;
 
 template <class T>
 concept Described = requires(T& value, Fields& fields) { value.Describe(fields); };
+
+template <class T>
+consteval bool HoldsNumbers() {
+    if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
+        return false;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Color> || requires { T::length(); })
+        return true; // Also the vectors and Quaternion, and what derives from them.
+    else if constexpr (requires { T::kHoldsNumbers; })
+        return T::kHoldsNumbers;
+    else if constexpr (kIs<T, std::optional> || kIs<T, std::vector> || kIsArray<T>)
+        return HoldsNumbers<typename T::value_type>();
+    else if constexpr (kIs<T, std::map>)
+        return HoldsNumbers<typename T::mapped_type>();
+    else
+        static_assert(
+            !requires(const DataNode& node) { T::FromData(node); },
+            "A class read by FromData says whether data writes numbers into it: static constexpr bool "
+            "kHoldsNumbers");
+    return false; // Structs with a Describe, references and assets.
+}
+
+/// Whether data writes numbers into a value of this type, so that its field has to declare their range: true of
+/// numbers, vectors, colours and rotations, and of lists, maps and optionals of them. A struct with a Describe
+/// declares its own; one read by FromData says so in `static constexpr bool kHoldsNumbers`.
+template <class T>
+constexpr bool kHoldsNumbers = HoldsNumbers<T>();
+
+class NumberWalk;
+
+} // namespace detail
+
+/// Collects the fields that a Describe lists: `fields("speed", _speed);`
+///
+/// A field may be a bool, number, string, enum class (by name), vector, Color, Quaternion (Euler angles, or just a
+/// yaw), Ref (see DataNode::AsSceneObject), shared_ptr to an asset (its path, or the asset written in place), a
+/// struct with a Describe or a `static T FromData(const DataNode&)`, or an optional, vector, array or map of those.
+class Fields {
+public:
+    enum class EMissing { Refuse, Keep };
+
+    /// Keeps its default when data leaves it out.
+    template <class T>
+        requires(!detail::kHoldsNumbers<T>)
+    void operator()(std::string_view key, T& value) {
+        Add(key, value);
+    }
+    /// A field that holds numbers must say which it may hold (see NumberRange), so none is ever unbounded.
+    template <class T>
+        requires detail::kHoldsNumbers<T>
+    void operator()(std::string_view key, T& value, NumberRange range) {
+        Add(key, value);
+        _fields.back().range = range;
+    }
+    /// Data must give it.
+    template <class T>
+        requires(!detail::kHoldsNumbers<T>)
+    void Required(std::string_view key, T& value) {
+        Add(key, value);
+        _fields.back().required = true;
+    }
+    template <class T>
+        requires detail::kHoldsNumbers<T>
+    void Required(std::string_view key, T& value, NumberRange range) {
+        (*this)(key, value, range);
+        _fields.back().required = true;
+    }
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wc++26-extensions"
+    template <class T>
+        requires detail::kHoldsNumbers<T>
+    void operator()(std::string_view key, T& value) = delete("a field that holds numbers needs a range");
+    template <class T>
+        requires detail::kHoldsNumbers<T>
+    void Required(std::string_view key, T& value) = delete("a field that holds numbers needs a range");
+#pragma clang diagnostic pop
+
+    /// Cloned like the others, but out of data's reach: for what an importer sets.
+    template <class T>
+    void Internal(T& value) {
+        _fields.push_back({{}, &value, nullptr, &Copier<T>, &Remapper<T>, false, std::nullopt, nullptr});
+    }
+
+    /// Sets the fields from a JSON object. A key that is no field is an error.
+    void Read(const DataNode& node, EMissing missing = EMissing::Refuse) const;
+    void CopyFrom(const Fields& original) const;
+    void Remap(const CloneMap& map) const;
+
+    /// Calls `visit` with the key of each field and each object or component that it refers to, lists included.
+    void VisitRefs(const std::function<void(std::string_view, Object&)>& visit) const;
+
+    /// Every number that these fields read, those in the structs, lists and settings inside them included.
+    std::vector<DeclaredNumber> Numbers() const;
+
+private:
+    friend class detail::NumberWalk;
+
+    template <class T>
+    void Add(std::string_view key, T& value) {
+        _fields.push_back({key, &value, &Reader<T>, &Copier<T>, &Remapper<T>, false, std::nullopt, &Walker<T>});
+    }
+
+    struct Field {
+        std::string_view key;
+        void* value;
+        void (*read)(const DataNode&, void*);
+        void (*copy)(const void*, void*);
+        void (*remap)(void*, const CloneMap&);
+        bool required;
+        std::optional<NumberRange> range;
+        void (*walk)(detail::NumberWalk&) = nullptr;
+    };
+
+    template <class T>
+    static void Reader(const DataNode& node, void* value) {
+        ReadValue(node, *static_cast<T*>(value));
+    }
+    template <class T>
+    static void Copier(const void* from, void* to) {
+        *static_cast<T*>(to) = *static_cast<const T*>(from);
+    }
+    template <class T>
+    static void Remapper(void* value, const CloneMap& map) {
+        RemapValue(*static_cast<T*>(value), map);
+    }
+    template <class T>
+    static void Walker(detail::NumberWalk& walk);
+
+    std::vector<Field> _fields;
+};
+
+/// Gives a copy its original's fields, with references into the copied tree redirected.
+void CopyFields(Describable& original, Describable& copy, const CloneMap& map);
+
+template <class T>
+T ReadAs(const DataNode& node) {
+    T value{};
+    ReadValue(node, value);
+    return value;
+}
+
+/// The same, refusing a number outside the range.
+template <class T>
+T ReadAs(const DataNode& node, const NumberRange& range) {
+    static_assert(detail::kHoldsNumbers<T>, "Only a value that holds numbers has a range");
+    RequireNumbersIn(node, range);
+    return ReadAs<T>(node);
+}
+
+namespace detail {
 
 /// Makes the kind of asset that the object's "type" names and reads it; null if it names none.
 std::shared_ptr<Describable> ReadTypedAsset(const DataNode& node);
@@ -202,27 +292,77 @@ std::shared_ptr<T> LoadAsset(std::string_view path) {
     }));
 }
 
-template <class T>
-bool Fields::InRange(const void* value, const NumberRange& range) {
-    const T& held = *static_cast<const T*>(value);
-    if constexpr (std::is_arithmetic_v<T>) {
-        return range.Admits(static_cast<double>(held));
-    } else if constexpr (requires { T::length(); }) {
-        using Number = std::remove_cvref_t<decltype(held[0])>;
-        for (int index = 0; index < T::length(); ++index)
-            if (!InRange<Number>(&held[index], range))
-                return false;
-        return true;
-    } else if constexpr (detail::kIs<T, std::optional>) {
-        return !held || InRange<typename T::value_type>(&*held, range);
-    } else if constexpr (detail::kIs<T, std::map>) {
-        return std::ranges::all_of(
-            held, [&](const auto& entry) { return InRange<typename T::mapped_type>(&entry.second, range); });
-    } else {
-        static_assert(detail::kIs<T, std::vector> || detail::kIsArray<T>, "Only numbers can have a range");
-        return std::ranges::all_of(held,
-                                   [&](const auto& item) { return InRange<typename T::value_type>(&item, range); });
+namespace detail {
+
+/// Finds the numbers of nested declarations, keeping the way to them from the outermost value.
+class NumberWalk {
+public:
+    std::vector<DeclaredNumber> found;
+
+    void Into(const Fields& fields) {
+        for (const Fields::Field& field : fields._fields) {
+            if (!field.read)
+                continue;
+            _steps.push_back({std::string(field.key)});
+            if (field.range)
+                found.push_back({_steps, *field.range});
+            else
+                field.walk(*this);
+            _steps.pop_back();
+        }
     }
+
+    template <class T>
+    void Into() {
+        if constexpr (detail::kIs<T, std::optional>) {
+            Into<typename T::value_type>();
+        } else if constexpr (detail::kIs<T, std::shared_ptr>) {
+            Into<std::remove_const_t<typename T::element_type>>();
+        } else if constexpr (detail::kIs<T, std::vector> || detail::kIsArray<T>) {
+            _steps.push_back(
+                {{},
+                 std::max<std::size_t>(
+                     1, std::tuple_size_v<std::conditional_t<detail::kIsArray<T>, T, std::array<int, 0>>>)});
+            Into<typename T::value_type>();
+            _steps.pop_back();
+        } else if constexpr (detail::kIs<T, std::map>) {
+            _steps.push_back({KeyOf<typename T::key_type>()});
+            Into<typename T::mapped_type>();
+            _steps.pop_back();
+        } else if constexpr (detail::Described<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            // A struct may hold a list of its own kind.
+            if (std::ranges::find(_within, TypeId::Of<T>()) != _within.end())
+                return;
+            _within.push_back(TypeId::Of<T>());
+            T value{};
+            Fields fields;
+            value.Describe(fields);
+            Into(fields);
+            _within.pop_back();
+        }
+    }
+
+private:
+    /// A key that a map of this type accepts.
+    template <class Key>
+    static std::string KeyOf() {
+        if constexpr (std::is_enum_v<Key>)
+            return std::string(EnumNames<Key>().front());
+        else if constexpr (std::is_arithmetic_v<Key>)
+            return "0";
+        else
+            return "key";
+    }
+
+    std::vector<DeclaredNumber::Step> _steps;
+    std::vector<TypeId> _within;
+};
+
+} // namespace detail
+
+template <class T>
+void Fields::Walker(detail::NumberWalk& walk) {
+    walk.Into<T>();
 }
 
 template <class T>
@@ -263,7 +403,8 @@ void ReadValue(const DataNode& node, T& value) {
         const std::vector<DataNode> items = node.Items();
         if (items.size() != value.size())
             node.Fail(fmt::format("expected a list of {}", value.size()));
-        std::ranges::transform(items, value.begin(), &ReadAs<typename T::value_type>);
+        std::ranges::transform(items, value.begin(),
+                               [](const DataNode& item) { return ReadAs<typename T::value_type>(item); });
     } else if constexpr (detail::kIs<T, std::map>) {
         value.clear();
         for (const DataNode& member : node.Members())

@@ -1,6 +1,7 @@
 #include "engine/assets/TreeLoader.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 namespace engine {
 namespace {
@@ -49,11 +50,11 @@ private:
             else if (key == "active")
                 object.SetActive(member.AsBool());
             else if (key == "position")
-                object.SetLocalPosition(ReadAs<Vector3>(member));
+                object.SetLocalPosition(ReadAs<Vector3>(member, limits::kPlace));
             else if (key == "rotation")
-                object.SetLocalRotation(ReadAs<Quaternion>(member));
+                object.SetLocalRotation(ReadAs<Quaternion>(member, limits::kAngle));
             else if (key == "scale")
-                object.SetLocalScale(ReadAs<Vector3>(member));
+                object.SetLocalScale(ReadAs<Vector3>(member, limits::kScale));
             else if (key == "children")
                 std::ranges::for_each(member.Items(), [&](const DataNode& child) { AddChild(child, object); });
             else if (key == "overrides")

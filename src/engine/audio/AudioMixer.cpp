@@ -1,10 +1,17 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 #include <cmath>
 
 namespace engine {
+namespace {
+
+/// From silence, and a little past the loudness that the clips were made at.
+constexpr NumberRange kDecibels = NumberRange::AtLeast(-144).UpTo(24);
+
+} // namespace
 
 std::shared_ptr<AudioMixer> AudioMixer::Main() {
     return LoadAsset<AudioMixer>("sounds/mixer");
@@ -25,7 +32,7 @@ void AudioMixer::Describe(Fields& fields) {
 void AudioMixer::Group::Describe(Fields& fields) {
     fields.Required("name", name);
     fields("parameter", parameter);
-    fields("decibels", decibels);
+    fields("decibels", decibels, kDecibels);
 }
 
 std::size_t AudioMixer::IndexOf(std::string Group::* key, std::string_view value) const {

@@ -46,6 +46,7 @@ public:
     AudioMixerGroup() = default;
     /// Throws for an unknown name.
     explicit AudioMixerGroup(std::string_view name);
+    static constexpr bool kHoldsNumbers = false;
     static AudioMixerGroup FromData(const DataNode& node);
 
     explicit operator bool() const { return _mixer != nullptr; }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/audio/Audio.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::Describe(Fields& fields) {
     fields("clip", _clip);
     fields("outputAudioMixerGroup", _outputAudioMixerGroup);
-    fields("volume", _volume);
-    fields("pitch", _pitch);
+    fields("volume", _volume, limits::kFraction);
+    fields("pitch", _pitch, limits::kFactor);
 }
 
 void AudioSource::Validate() const {

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/navigation/NavMeshSurface.h"
 
 namespace engine {
@@ -46,10 +47,10 @@ bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
 }
 
 void NavMeshAgent::Describe(Fields& fields) {
-    fields("speed", _speed);
-    fields("acceleration", _acceleration);
-    fields("angularSpeed", _angularSpeed);
-    fields("stoppingDistance", _stoppingDistance);
+    fields("speed", _speed, limits::kSpeed);
+    fields("acceleration", _acceleration, limits::kAcceleration);
+    fields("angularSpeed", _angularSpeed, limits::kTurnSpeed);
+    fields("stoppingDistance", _stoppingDistance, limits::kLength);
 }
 
 void NavMeshAgent::Validate() const {

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -32,10 +33,10 @@ const NavMesh& NavMeshSurface::Current() {
 
 void NavMeshSurface::Describe(Fields& fields) {
     fields("layerMask", _layerMask);
-    fields("agentRadius", _settings.agentRadius);
-    fields("agentHeight", _settings.agentHeight);
-    fields("stepHeight", _settings.stepHeight);
-    fields("cellSize", _settings.cellSize);
+    fields("agentRadius", _settings.agentRadius, limits::kLength);
+    fields("agentHeight", _settings.agentHeight, limits::kLength);
+    fields("stepHeight", _settings.stepHeight, limits::kLength);
+    fields("cellSize", _settings.cellSize, limits::kLength);
 }
 
 void NavMeshSurface::Validate() const {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::Describe(Fields& fields) {
-    fields("center", _center);
+    fields("center", _center, limits::kPlace);
     fields("isTrigger", _isTrigger);
 }
 
@@ -55,7 +56,7 @@ Collider::Listener& Collider::Listen() {
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("size", _size);
+    fields("size", _size, limits::kLength);
 }
 
 void BoxCollider::Validate() const {
@@ -68,7 +69,7 @@ Shape BoxCollider::ScaledShape(Vector3 scale) const {
 
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("radius", _radius);
+    fields("radius", _radius, limits::kLength);
 }
 
 void SphereCollider::Validate() const {
@@ -81,8 +82,8 @@ Shape SphereCollider::ScaledShape(Vector3 scale) const {
 
 void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("radius", _radius);
-    fields("height", _height);
+    fields("radius", _radius, limits::kLength);
+    fields("height", _height, limits::kLength);
 }
 
 void CapsuleCollider::Validate() const {

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/window/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,11 +18,11 @@ Camera* Camera::Main() {
 }
 
 void Camera::Describe(Fields& fields) {
-    fields("fieldOfView", _fieldOfView);
-    fields("near", _near);
-    fields("far", _far);
+    fields("fieldOfView", _fieldOfView, limits::kFieldOfView);
+    fields("near", _near, limits::kLength);
+    fields("far", _far, limits::kLength);
     fields("mask", _mask);
-    fields("background", _background);
+    fields("background", _background, limits::kFraction);
     fields("light", _light);
     fields("target", _target);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Emitter.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/core/Random.h"
 
 #include <cmath>
@@ -19,25 +20,25 @@ float Evaluate(const std::vector<float>& curve, float progress) {
 void Emitter::Describe(Fields& fields) {
     fields("texture", texture);
     fields("facing", facing);
-    fields("count", count);
-    fields("delay", delay);
-    fields("stagger", stagger);
-    fields("period", period);
-    fields("lifetime", lifetime);
-    fields("offset", offset);
-    fields("radius", radius);
-    fields("scatter", scatter);
-    fields("elevation", elevation);
-    fields("speed", speed);
-    fields("drag", drag);
-    fields("gravity", gravity);
-    fields("orbit", orbit);
-    fields("size", size);
-    fields("angle", angle);
-    fields("spin", spin);
-    fields("colors", colors);
-    fields("sizeCurve", sizeCurve);
-    fields("alphaCurve", alphaCurve);
+    fields("count", count, limits::kCount);
+    fields("delay", delay, limits::kSeconds);
+    fields("stagger", stagger, limits::kSeconds);
+    fields("period", period, limits::kSeconds);
+    fields("lifetime", lifetime, limits::kSeconds);
+    fields("offset", offset, limits::kPlace);
+    fields("radius", radius, limits::kLength);
+    fields("scatter", scatter, limits::kFactor);
+    fields("elevation", elevation, limits::kAngle);
+    fields("speed", speed, limits::kSpeed);
+    fields("drag", drag, limits::kFactor);
+    fields("gravity", gravity, limits::kAcceleration);
+    fields("orbit", orbit, limits::kTurnSpeed);
+    fields("size", size, limits::kLength);
+    fields("angle", angle, limits::kAngle);
+    fields("spin", spin, limits::kTurnSpeed);
+    fields("colors", colors, limits::kFraction);
+    fields("sizeCurve", sizeCurve, limits::kFactor);
+    fields("alphaCurve", alphaCurve, limits::kFraction);
 }
 
 void Emitter::Validate() const {

@@ -30,7 +30,7 @@ struct Emitter {
 
     Vector3 offset = kZero;
     Vector2 radius{0, 0}; ///< Metres out from the offset at birth. Headings are spread evenly round the circle.
-    float scatter = 1; ///< How far a heading may stray towards the next one, from 0 to 1.
+    float scatter = 1; ///< How far a heading may stray, in steps to the next one: 1 reaches it, more passes it.
     Vector2 elevation{0, 0}; ///< Degrees above the level at which it sets out.
     Vector2 speed{0, 0}; ///< Metres a second.
     float drag = 0; ///< The rate at which that speed dies away, per second.

@@ -1,6 +1,7 @@
 #include "engine/render/Lighting.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 namespace engine {
 namespace {
@@ -8,13 +9,13 @@ const DataTypes<Lighting> kDataTypes;
 }
 
 void Light::Describe(Fields& fields) {
-    fields("sunPitch", sunPitch);
-    fields("sunYaw", sunYaw);
-    fields("sun", sun);
-    fields("sky", sky);
-    fields("ground", ground);
-    fields("rim", rim);
-    fields("background", background);
+    fields("sunPitch", sunPitch, limits::kAngle);
+    fields("sunYaw", sunYaw, limits::kAngle);
+    fields("sun", sun, limits::kFraction);
+    fields("sky", sky, limits::kFraction);
+    fields("ground", ground, limits::kFraction);
+    fields("rim", rim, limits::kFraction);
+    fields("background", background, limits::kFraction);
 }
 
 Light Lighting::Current() {

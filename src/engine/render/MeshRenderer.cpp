@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
@@ -31,13 +32,13 @@ struct Shape {
     std::optional<Color> outerColor;
 
     void Describe(Fields& fields) {
-        fields("box", box);
-        fields("floor", floor);
-        fields("ring", ring);
-        fields("center", center);
-        fields("bevel", bevel);
-        fields("color", color);
-        fields("outerColor", outerColor);
+        fields("box", box, limits::kLength);
+        fields("floor", floor, limits::kLength);
+        fields("ring", ring, limits::kLength);
+        fields("center", center, limits::kPlace);
+        fields("bevel", bevel, limits::kLength);
+        fields("color", color, limits::kFraction);
+        fields("outerColor", outerColor, limits::kFraction);
     }
 
     void Validate() const {

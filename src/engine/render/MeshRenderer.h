@@ -44,6 +44,7 @@ private:
     /// In data, a list of shapes.
     struct MeshField {
         std::shared_ptr<Mesh> mesh;
+        static constexpr bool kHoldsNumbers = false; // The shapes declare their own.
         static MeshField FromData(const DataNode& node);
     };
     /// Never empty. Data changes the first.

@@ -1,6 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 #include <cmath>
 #include <limits>
@@ -11,14 +12,14 @@ const DataTypes<VirtualCamera, CameraBrain> kDataTypes;
 }
 
 void VirtualCamera::Describe(Fields& fields) {
-    fields("priority", _priority);
-    fields("fieldOfView", _fieldOfView);
+    fields("priority", _priority, limits::kOrder);
+    fields("fieldOfView", _fieldOfView, limits::kFieldOfView);
     fields("follow", _follow);
     fields("lookAt", _lookAt);
-    fields("offset", _offset);
-    fields("distance", _distance);
-    fields("damping", _damping);
-    fields("blendTime", _blendTime);
+    fields("offset", _offset, limits::kPlace);
+    fields("distance", _distance, limits::kLength);
+    fields("damping", _damping, limits::kFactor);
+    fields("blendTime", _blendTime, limits::kSeconds);
 }
 
 void VirtualCamera::Validate() const {
@@ -36,7 +37,7 @@ void VirtualCamera::Track(float seconds) {
 }
 
 void CameraBrain::Describe(Fields& fields) {
-    fields("blendTime", _blendTime);
+    fields("blendTime", _blendTime, limits::kSeconds);
 }
 
 void CameraBrain::Steer(float seconds) {

@@ -18,6 +18,7 @@ struct LayerMask {
     static constexpr LayerMask All() { return {~std::uint32_t{0}}; }
     static constexpr LayerMask Only(int layer) { return {std::uint32_t{1} << layer}; }
     static LayerMask Of(std::initializer_list<std::string_view> names);
+    static constexpr bool kHoldsNumbers = false;
     static LayerMask FromData(const DataNode& node);
 
     constexpr bool Contains(int layer) const { return (bits & Only(layer).bits) != 0; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/TextGroup.h"
@@ -22,7 +23,7 @@ float Canvas::ScreenScale() {
 }
 
 void Canvas::Describe(Fields& fields) {
-    fields("sortingOrder", _sortingOrder);
+    fields("sortingOrder", _sortingOrder, limits::kOrder);
     fields("space", _space);
     fields("onTop", _onTop);
     fields("keepInView", _keepInView);

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/ui/WidgetState.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 const DataTypes<CanvasGroup> kDataTypes;
 
 void CanvasGroup::Describe(Fields& fields) {
-    fields("alpha", _alpha);
+    fields("alpha", _alpha, limits::kFraction);
     fields("interactable", _interactable);
     fields("touchable", _touchable);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Confetti.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/ui/Painter.h"
 
 namespace engine {
@@ -20,9 +21,9 @@ Vector4 TraitsOf(int scrap) {
 
 void Confetti::Describe(Fields& fields) {
     fields.Required("sprites", _sprites);
-    fields("colors", _colors);
-    fields("count", _count);
-    fields("speed", _speed);
+    fields("colors", _colors, limits::kFraction);
+    fields("count", _count, limits::kCount);
+    fields("speed", _speed, limits::kCanvasPlace);
 }
 
 void Confetti::Validate() const {

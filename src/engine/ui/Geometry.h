@@ -10,6 +10,7 @@ class DataNode;
 struct Anchor {
     Vector2 fraction{0.5f};
 
+    static constexpr bool kHoldsNumbers = true;
     static Anchor FromData(const DataNode& node);
 
     /// A rectangle of that size whose own such point lies on the area's.
@@ -24,6 +25,7 @@ struct Insets {
     Vector2 low{0}; ///< Left and bottom.
     Vector2 high{0}; ///< Right and top.
 
+    static constexpr bool kHoldsNumbers = true;
     static Insets FromData(const DataNode& node);
 
     Vector2 Total() const { return low + high; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/ui/Painter.h"
 
 namespace engine {
@@ -27,11 +28,11 @@ void PaintCropped(Painter& painter, const Rect& rect, const Rect& uv, const Rect
 
 void Image::Describe(Fields& fields) {
     fields("sprite", _sprite);
-    fields("color", _color);
+    fields("color", _color, limits::kFraction);
     fields("fit", _fit);
     fields("fill", _fill);
-    fields("fillAmount", _fillAmount);
-    fields("borderScale", _borderScale);
+    fields("fillAmount", _fillAmount, limits::kFraction);
+    fields("borderScale", _borderScale, limits::kScale);
 }
 
 std::vector<std::shared_ptr<const Texture>> Image::Textures() const {

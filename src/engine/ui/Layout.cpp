@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 namespace engine {
 
@@ -8,10 +9,10 @@ const DataTypes<Layout> kDataTypes;
 
 void Layout::Describe(Fields& fields) {
     fields("direction", _direction);
-    fields("perLine", _perLine);
-    fields("spacing", _spacing);
-    fields("padding", _padding);
-    fields("align", _align);
+    fields("perLine", _perLine, limits::kCount);
+    fields("spacing", _spacing, limits::kCanvasPlace);
+    fields("padding", _padding, limits::kCanvasPlace);
+    fields("align", _align, limits::kFraction);
     fields("hug", _hug);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Motion.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/WidgetState.h"
 
@@ -21,9 +22,9 @@ constexpr std::array<Pace, EnumValues<EMotion>().size()> kUsualPace{
 
 void Motion::Describe(Fields& fields) {
     fields("kind", _kind);
-    fields("amount", _amount);
-    fields("seconds", _seconds);
-    fields("delay", _delay);
+    fields("amount", _amount, limits::kCanvasPlace);
+    fields("seconds", _seconds, limits::kSeconds);
+    fields("delay", _delay, limits::kSeconds);
 }
 
 void Motion::Validate() const {

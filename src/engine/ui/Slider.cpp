@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 namespace engine {
 
@@ -8,7 +9,7 @@ const DataTypes<Slider> kDataTypes;
 
 void Slider::Describe(Fields& fields) {
     Control::Describe(fields);
-    fields("value", _value);
+    fields("value", _value, limits::kFraction);
     fields("fill", _fill);
     fields("handle", _handle);
 }

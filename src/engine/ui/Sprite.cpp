@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -18,11 +19,11 @@ struct SpriteIndex {
 
         void Describe(Fields& fields) {
             fields("file", file);
-            fields("rect", rect);
-            fields("border", border);
+            fields("rect", rect, limits::kPixels);
+            fields("border", border, limits::kPixels);
             fields("pressed", pressed);
             fields("disabled", disabled);
-            fields("sink", sink);
+            fields("sink", sink, limits::kCanvasPlace);
         }
     };
     using Entries = std::map<std::string, Entry>;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
@@ -12,13 +13,13 @@ const DataTypes<Text> kDataTypes;
 void Text::Describe(Fields& fields) {
     fields("text", _text);
     fields("term", _term);
-    fields("size", _size);
-    fields("minSize", _minSize);
-    fields("color", _color);
-    fields("outline", _outline);
-    fields("drop", _drop);
-    fields("outlineColor", _outlineColor);
-    fields("align", _align);
+    fields("size", _size, limits::kCanvasLength);
+    fields("minSize", _minSize, limits::kCanvasLength);
+    fields("color", _color, limits::kFraction);
+    fields("outline", _outline, limits::kCanvasLength);
+    fields("drop", _drop, limits::kCanvasPlace);
+    fields("outlineColor", _outlineColor, limits::kFraction);
+    fields("align", _align, limits::kFraction);
     fields("wrap", _wrap);
     fields("hug", _hug);
 }

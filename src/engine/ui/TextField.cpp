@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
 
@@ -11,7 +12,7 @@ const DataTypes<TextField> kDataTypes;
 void TextField::Describe(Fields& fields) {
     Control::Describe(fields);
     fields("text", _text);
-    fields("maxLength", _maxLength);
+    fields("maxLength", _maxLength, limits::kCount);
     fields.Required("label", _label);
     fields("placeholder", _placeholder);
 }

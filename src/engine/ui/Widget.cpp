@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -26,11 +27,11 @@ void InvalidateLayout() {
 }
 
 void Widget::Describe(Fields& fields) {
-    fields("anchor", _anchor);
-    fields("at", _at);
-    fields("size", _size);
-    fields("margin", _margin);
-    fields("pivot", _pivot);
+    fields("anchor", _anchor, limits::kFraction);
+    fields("at", _at, limits::kCanvasPlace);
+    fields("size", _size, limits::kCanvasLength);
+    fields("margin", _margin, limits::kCanvasPlace);
+    fields("pivot", _pivot, limits::kFraction);
     fields("blocks", _blocks);
     fields("floats", _floats);
     fields.Internal(_area);

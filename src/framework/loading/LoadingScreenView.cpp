@@ -1,6 +1,7 @@
 #include "framework/loading/LoadingScreenView.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -12,10 +13,10 @@ const DataTypes<LoadingScreenView> kDataTypes;
 } // namespace
 
 void LoadingScreenSettings::Describe(Fields& fields) {
-    fields("showTime", _showTime);
-    fields("hideTime", _hideTime);
-    fields("pulseTime", _pulseTime);
-    fields("pulseScale", _pulseScale);
+    fields("showTime", _showTime, engine::limits::kSeconds);
+    fields("hideTime", _hideTime, engine::limits::kSeconds);
+    fields("pulseTime", _pulseTime, engine::limits::kSeconds);
+    fields("pulseScale", _pulseScale, engine::limits::kScale);
 }
 
 void LoadingScreenView::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "framework/panels/CanvasOrder.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 
 namespace framework {
 namespace {
@@ -10,7 +11,7 @@ const DataTypes<CanvasSortOrderSetup, CanvasForegroundBackgroundController> kDat
 } // namespace
 
 void CanvasSortOrderParams::Describe(Fields& fields) {
-    fields("sortingOrder", _sortingOrder);
+    fields("sortingOrder", _sortingOrder, engine::limits::kOrder);
 }
 
 void CanvasSortOrderSetup::Describe(Fields& fields) {
@@ -19,8 +20,8 @@ void CanvasSortOrderSetup::Describe(Fields& fields) {
 }
 
 void CanvasForegroundBackgroundSettings::Describe(Fields& fields) {
-    fields("backgroundSortingOrder", _backgroundSortingOrder);
-    fields("foregroundSortingOrder", _foregroundSortingOrder);
+    fields("backgroundSortingOrder", _backgroundSortingOrder, engine::limits::kOrder);
+    fields("foregroundSortingOrder", _foregroundSortingOrder, engine::limits::kOrder);
 }
 
 void CanvasForegroundBackgroundController::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "framework/panels/UIAnimation.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -52,8 +53,8 @@ Tween ScaleUIAnimation::HideAnimation(SceneObject& target) const {
 
 void ScaleUIAnimation::Describe(Fields& fields) {
     ScriptableUIAnimation::Describe(fields);
-    fields("showScale", _showScale);
-    fields("hideScale", _hideScale);
+    fields("showScale", _showScale, engine::limits::kFactor);
+    fields("hideScale", _hideScale, engine::limits::kFactor);
 }
 
 } // namespace framework

@@ -60,7 +60,9 @@ private:
             text += ']';
         } else {
             text += '{';
-            auto field = [&](std::string_view key, auto& member) {
+            // A range, where a field gives one, is for shipped data with the same keys: a save holds what the game
+            // wrote.
+            auto field = [&](std::string_view key, auto& member, const auto&...) {
                 text += fmt::format(R"({}"{}":)", text.back() == '{' ? "" : ",", key);
                 Write(member, text);
             };
@@ -88,7 +90,7 @@ private:
             for (const DataNode& item : node.Items())
                 Read(item, value.emplace_back());
         } else {
-            auto field = [&](std::string_view key, auto& member) {
+            auto field = [&](std::string_view key, auto& member, const auto&...) {
                 if (const auto stored = node.Find(key))
                     Read(*stored, member);
             };

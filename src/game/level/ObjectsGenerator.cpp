@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
+#include "game/settings/Limits.h"
 
 namespace game {
 
@@ -11,11 +12,11 @@ const DataTypes<ObjectsGenerator, DisguisingPointsGizmos> kDataTypes;
 
 void ObjectsGenerator::Describe(Fields& fields) {
     fields.Required("prefab", _prefab);
-    fields("count", _count);
-    fields("minMaxY", _minMaxY);
-    fields("sizeMultiplier", _sizeMultiplier);
+    fields("count", _count, limits::kCount);
+    fields("minMaxY", _minMaxY, limits::kPlace);
+    fields("sizeMultiplier", _sizeMultiplier, limits::kScale);
     fields.Required("boxCollider", _boxCollider);
-    fields("xRotation", _xRotation);
+    fields("xRotation", _xRotation, limits::kAngle);
 }
 
 void ObjectsGenerator::Generate() const {

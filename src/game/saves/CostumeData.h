@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Enums.h"
+#include "game/settings/Limits.h"
 
 #include <string>
 
@@ -24,10 +25,10 @@ struct CostumeData {
 
     void Persist(auto& field) {
         field("PlayerType", playerType);
-        field("ID", id);
+        field("ID", id, limits::kCount);
         field("IsBought", isBought);
-        field("CurrentOpeningNonRewardedStep", currentOpeningNonRewardedStep);
-        field("MaxOpeningSteps", maxOpeningSteps);
+        field("CurrentOpeningNonRewardedStep", currentOpeningNonRewardedStep, limits::kCount);
+        field("MaxOpeningSteps", maxOpeningSteps, limits::kCount);
         field("HatObject", hatObject);
     }
     /// The catalogue uses the same keys as the saved file.

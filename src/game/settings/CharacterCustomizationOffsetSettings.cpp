@@ -7,7 +7,7 @@ namespace game {
 
 void CustomizationOffsetData::Describe(Fields& fields) {
     fields("Position", position, NumberRange::AtLeast(-10).UpTo(10));
-    fields("Rotation", rotation);
+    fields("Rotation", rotation, limits::kAngle);
     fields("Scale", scale, NumberRange::Above(0).UpTo(10));
 }
 

@@ -17,8 +17,8 @@ void DetectingCamerasSettingDatabase::Describe(Fields& fields) {
     fields.Required("edgeDistanceThreshold", _edgeDistanceThreshold, limits::kDistance);
     fields.Required("rotatingAngle", _rotatingAngle, NumberRange::AtLeast(0).UpTo(360));
     fields.Required("rotatingDuration", _rotatingDuration, limits::kTime);
-    fields.Required("activeColor", _activeColor);
-    fields.Required("unactiveColor", _unactiveColor);
+    fields.Required("activeColor", _activeColor, limits::kFraction);
+    fields.Required("unactiveColor", _unactiveColor, limits::kFraction);
     fields.Required("hidingObjectsMask", _hidingObjectsMask);
     fields.Required("cameraViewCamping", _cameraViewCamping);
 }

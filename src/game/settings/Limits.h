@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "framework/utilities/Cooldown.h"
 
-/// What the numbers of the settings may be. A time is counted down, so it has to fit a countdown.
+/// What the numbers of the settings may be, besides the engine's. A time is counted down, so it has to fit a countdown.
 namespace game::limits {
 
 using engine::NumberRange;
+using namespace engine::limits;
 
 /// Seconds.
 inline constexpr NumberRange kTime = NumberRange::Above(0).UpTo(framework::kLongestCooldown);
@@ -19,10 +20,7 @@ inline constexpr NumberRange kDistance = NumberRange::Above(0).UpTo(200);
 inline constexpr NumberRange kPercent = NumberRange::AtLeast(0).UpTo(100);
 /// A percent that a roll from 0 to 100 has to be at most: since a roll of 0 passes a chance of 0, -1 is never.
 inline constexpr NumberRange kChanceOfARoll = NumberRange::AtLeast(-1).UpTo(100);
-inline constexpr NumberRange kCount = NumberRange::AtLeast(0).UpTo(1000);
 /// Coins that one thing pays or costs.
 inline constexpr NumberRange kCoins = NumberRange::AtLeast(0).UpTo(1'000'000);
-/// Degrees.
-inline constexpr NumberRange kAngle = NumberRange::AtLeast(-360).UpTo(360);
 
 } // namespace game::limits

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/settings/Limits.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ void Billboard::Describe(Fields& fields) {
     fields("MainCamera", _mainCamera);
     fields("GrabMainCameraOnStart", _grabMainCameraOnStart);
     fields("NestObject", _nestObject);
-    fields("OffsetDirection", _offsetDirection);
-    fields("Up", _up);
+    fields("OffsetDirection", _offsetDirection, limits::kPlace);
+    fields("Up", _up, limits::kPlace);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/costumes/CharacterCostumeOffseterComponent.h"
+#include "game/settings/Limits.h"
 #include "game/views/LevelView.h"
 
 namespace game {
@@ -122,7 +123,7 @@ void DisguisedComponent::ShowModelsBottom(bool shown) const {
 }
 
 void DisguisedComponent::Describe(Fields& fields) {
-    fields("legsHeight", _legsHeight);
+    fields("legsHeight", _legsHeight, limits::kLength);
 }
 
 } // namespace game

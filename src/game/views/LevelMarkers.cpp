@@ -1,6 +1,7 @@
 #include "game/views/LevelMarkers.h"
 
 #include "engine/assets/Fields.h"
+#include "game/settings/Limits.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void CameraPositionView::Describe(Fields& fields) {
 
 void RoomColliderData::Describe(Fields& fields) {
     fields.Required("BoxCollider", boxCollider);
-    fields("RoomID", roomID);
+    fields("RoomID", roomID, limits::kCount);
 }
 
 void RoomCollider::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "platform/ads/AdViews.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/ui/Widgets.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ void AdCreative::Describe(Fields& fields) {
     fields.Required("name", name);
     fields.Required("pitch", pitch);
     fields.Required("cover", cover);
-    fields.Required("color", color);
+    fields.Required("color", color, engine::limits::kFraction);
     fields.Required("storeURL", storeURL);
 }
 

@@ -1,12 +1,16 @@
 #include "services/age/SnapScrolling.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/core/Time.h"
 
 namespace services {
 namespace {
 
 const DataTypes<AgeOption, SnapScrolling> kDataTypes;
+
+/// Canvas units a second: far faster than a finger can fling.
+constexpr NumberRange kScrollSpeed = NumberRange::AtLeast(0).UpTo(20'000);
 
 void PlaceAt(const SceneObject& entry, float y) {
     Widget& widget = entry.RequireComponent<Widget>();
@@ -25,10 +29,10 @@ void AgeOption::SetAge(int age) {
 }
 
 void SnapScrolling::Describe(Fields& fields) {
-    fields("count", _count);
-    fields("spaceSize", _spaceSize);
-    fields("snapSpeed", _snapSpeed);
-    fields("scrollVelocityThreshold", _scrollVelocityThreshold);
+    fields("count", _count, engine::limits::kCount);
+    fields("spaceSize", _spaceSize, engine::limits::kCanvasLength);
+    fields("snapSpeed", _snapSpeed, engine::limits::kFactor);
+    fields("scrollVelocityThreshold", _scrollVelocityThreshold, kScrollSpeed);
     fields.Required("scrollRect", _scrollRect);
     fields.Required("firstTemplate", _firstTemplate);
     fields.Required("ageTemplate", _ageTemplate);

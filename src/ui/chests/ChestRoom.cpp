@@ -1,6 +1,7 @@
 #include "ui/chests/ChestRoom.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/reactive/FrameStreams.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -19,8 +20,8 @@ constexpr float kLingerSeconds = 1;
 void ChestRoomView::Describe(Fields& fields) {
     fields.Required("chestRoot", _chestRoot);
     fields.Required("chestTop", _chestTop);
-    fields("openedChestTopRotationAdd", _openedChestTopRotationAdd);
-    fields("closedChestTopRotationAdd", _closedChestTopRotationAdd);
+    fields("openedChestTopRotationAdd", _openedChestTopRotationAdd, engine::limits::kAngle);
+    fields("closedChestTopRotationAdd", _closedChestTopRotationAdd, engine::limits::kAngle);
 }
 
 void ChestRoomView::OpenChestAnimation(std::function<void()> onComplete) {

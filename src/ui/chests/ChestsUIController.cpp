@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/reactive/FrameStreams.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -40,7 +41,7 @@ void ChestsUIView::Describe(Fields& fields) {
     fields.Required("hatPrize", _hatPrize);
     fields.Required("hatSeat", _hatSeat);
     fields.Required("pieceMaterial", _pieceMaterial);
-    fields("hatScale", _hatScale);
+    fields("hatScale", _hatScale, engine::limits::kScale);
     fields.Required("audioSource", _audioSource);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/timers/TimerController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Limits.h"
 #include "engine/async/Wait.h"
 #include "framework/navigation/PopupService.h"
 #include "framework/utilities/Cooldown.h"
@@ -14,7 +15,7 @@ const DataTypes<TimerView> kDataTypes;
 
 void TimerView::Describe(Fields& fields) {
     fields.Required("text", _text);
-    fields.Required("redColor", _redColor);
+    fields.Required("redColor", _redColor, engine::limits::kFraction);
 }
 
 Task<> TimerController::StartTimer(TimerData timerData) {

@@ -1,5 +1,7 @@
 #include "game/level/scenery/FloorPlan.h"
 
+#include "game/settings/Limits.h"
+
 namespace game {
 namespace {
 
@@ -39,12 +41,12 @@ Room Room::FromData(const DataNode& node) {
 
 void WallRun::Describe(Fields& fields) {
     fields.Required("piece", piece);
-    fields.Required("path", path);
+    fields.Required("path", path, limits::kPlace);
 }
 
 void Trail::Describe(Fields& fields) {
-    fields.Required("path", path);
-    fields("width", width);
+    fields.Required("path", path, limits::kPlace);
+    fields("width", width, limits::kLength);
 }
 
 Pond Pond::FromData(const DataNode& node) {
@@ -69,13 +71,13 @@ float Footprint::DistanceTo(Vector2 place) const {
 
 void FloorPlan::Describe(Fields& fields) {
     fields("theme", theme);
-    fields("rooms", rooms);
+    fields("rooms", rooms, limits::kPlace);
     fields("walls", walls);
-    fields("doorways", doorways);
-    fields("furniture", furniture);
-    fields("surroundings", surroundings);
+    fields("doorways", doorways, limits::kPlace);
+    fields("furniture", furniture, limits::kPlace);
+    fields("surroundings", surroundings, limits::kPlace);
     fields("trails", trails);
-    fields("ponds", ponds);
+    fields("ponds", ponds, limits::kPlace);
 }
 
 void FloorPlan::Validate() const {

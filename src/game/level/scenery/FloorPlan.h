@@ -18,6 +18,7 @@ struct Spot {
     Vector2 place{};
     float yaw = 0;
 
+    static constexpr bool kHoldsNumbers = true;
     static Spot FromData(const DataNode& node);
 };
 
@@ -26,6 +27,7 @@ struct Placement {
     std::string piece;
     Spot spot;
 
+    static constexpr bool kHoldsNumbers = true;
     static Placement FromData(const DataNode& node);
 };
 
@@ -34,6 +36,7 @@ struct Room {
     std::string floor;
     Rect area;
 
+    static constexpr bool kHoldsNumbers = true;
     static Room FromData(const DataNode& node);
 };
 
@@ -58,6 +61,7 @@ struct Pond {
     Vector2 center{};
     Vector2 radii{1};
 
+    static constexpr bool kHoldsNumbers = true;
     static Pond FromData(const DataNode& node);
 
     Vector2 Shore(float yaw) const;

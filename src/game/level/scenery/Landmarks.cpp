@@ -1,5 +1,6 @@
 #include "game/level/scenery/Landmarks.h"
 
+#include "game/settings/Limits.h"
 #include "game/views/LevelView.h"
 
 namespace game {
@@ -16,10 +17,10 @@ constexpr Vector2 kDeliveryClearing{2.8f};
 } // namespace
 
 void Landmarks::Describe(Fields& fields) {
-    fields("keys", _keys);
-    fields("coinTrails", _coinTrails);
-    fields("decoys", _decoys);
-    fields("cameras", _cameras);
+    fields("keys", _keys, limits::kPlace);
+    fields("coinTrails", _coinTrails, limits::kPlace);
+    fields("decoys", _decoys, limits::kPlace);
+    fields("cameras", _cameras, limits::kPlace);
 }
 
 std::vector<Footprint> Landmarks::Clearings() const {

@@ -1,26 +1,28 @@
 #include "game/level/scenery/Theme.h"
 
+#include "game/settings/Limits.h"
+
 namespace game {
 
 void FloorStyle::Describe(Fields& fields) {
     fields.Required("pattern", pattern);
-    fields.Required("colors", colors);
+    fields.Required("colors", colors, limits::kFraction);
 }
 
 void Growth::Describe(Fields& fields) {
     fields.Required("pieces", pieces);
-    fields.Required("count", count);
+    fields.Required("count", count, limits::kCount);
     fields("habitat", habitat);
-    fields("radius", radius);
-    fields("distance", distance);
+    fields("radius", radius, limits::kLength);
+    fields("distance", distance, limits::kLength);
 }
 
 void Theme::Describe(Fields& fields) {
     fields.Required("kits", kits);
     fields.Required("floors", floors);
-    fields.Required("ground", ground);
-    fields.Required("trail", trail);
-    fields.Required("pond", pond);
+    fields.Required("ground", ground, limits::kFraction);
+    fields.Required("trail", trail, limits::kFraction);
+    fields.Required("pond", pond, limits::kFraction);
     fields("growth", growth);
     fields("lamps", lamps);
 }
