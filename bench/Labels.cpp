@@ -1,33 +1,10 @@
 // What placing the friends' name labels costs a frame: labels apart, labels in a crowd, and labels apart while a
 // picture of the screen moves under a finger. Each is the difference from the same frame with the labels switched off.
+#include "Allocations.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Widget.h"
 
 #include <chrono>
-
-namespace {
-
-std::size_t allocations = 0;
-
-} // namespace
-
-// The sanitizers bring allocation functions of their own.
-#if !__has_feature(address_sanitizer)
-void* operator new(std::size_t size) {
-    ++allocations;
-    void* memory = std::malloc(size);
-    return memory ? memory : throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#endif
 
 using namespace engine;
 
@@ -45,14 +22,14 @@ struct Cost {
 template <class Action>
 Cost Measure(Engine& engine, Action frame) {
     engine.Step();
-    const std::size_t before = allocations;
+    const std::size_t before = bench::allocations;
     const auto start = std::chrono::steady_clock::now();
     for (int count = 0; count < kFrames; ++count) {
         frame(count);
         engine.Step();
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    return {spent.count() / kFrames, static_cast<double>(allocations - before) / kFrames};
+    return {spent.count() / kFrames, static_cast<double>(bench::allocations - before) / kFrames};
 }
 
 } // namespace

@@ -31,6 +31,7 @@ void Confetti::Validate() const {
 }
 
 void Confetti::OnEnable() {
+    WidgetPart::OnEnable();
     _startTime = Now(EClock::Real);
 }
 
