@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
 #include <chrono>
 
 using namespace engine;
@@ -11,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFrames = 20'000;
-constexpr int kFriends = 6;
+constexpr std::size_t kFriends = 6;
 
 struct Cost {
     double microseconds = 0;
@@ -43,14 +44,16 @@ int main(int argc, char** argv) {
     // Looking straight down from 10 m, with +z at the top of the screen.
     Instantiate(*LoadTemplate("camera"));
     SceneObject& knob = *Instantiate(*LoadTemplate("label_hud"))->Find("Knob");
-    std::vector<SceneObject*> friends;
-    for (int index = 0; index < kFriends; ++index)
-        friends.push_back(Instantiate(*LoadTemplate("label_friend")).Get());
+    std::array<SceneObject*, kFriends> friends{};
+    for (SceneObject*& friendObject : friends)
+        friendObject = Instantiate(*LoadTemplate("label_friend")).Get();
 
-    // Two columns of three, in the open middle of the screen; or all on one spot beside the timer.
+    // Two columns of three in the open middle of the screen, in metres across and up it; or all on one spot beside
+    // the timer.
+    const std::array<Vector2, kFriends> places{{{-2.5f, -3}, {2.5f, -3}, {-2.5f, 0}, {2.5f, 0}, {-2.5f, 3}, {2.5f, 3}}};
     const auto apart = [&] {
-        for (int index = 0; index < kFriends; ++index)
-            friends[index]->SetPosition({index % 2 == 0 ? -2.5f : 2.5f, 0, static_cast<float>(index / 2 - 1) * 3});
+        for (std::size_t index = 0; index < kFriends; ++index)
+            friends[index]->SetPosition({places[index].x, 0, places[index].y});
     };
     const auto crowd = [&] {
         for (SceneObject* friendObject : friends)
