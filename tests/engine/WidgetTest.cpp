@@ -4,9 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LabelLayout.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetTweens.h"
@@ -86,8 +88,9 @@ TEST(LabelLayoutTest, ALabelGoesToTheNearestFreePlaceInsideTheArea) {
          {Vector2(50, 50), Vector2(50, 74), Vector2(50, 26)}},
         {"too wide", {Rect{{0, 0}, {600, 20}}}, {std::nullopt}},
     };
+    LabelLayout layout;
     for (const auto& [what, wanted, corners] : cases) {
-        const std::vector<std::optional<Rect>> placed = PlaceLabels(wanted, area, std::array{timer});
+        const auto placed = layout.Place(wanted, area, std::array{timer});
         ASSERT_EQ(placed.size(), corners.size()) << what;
         for (std::size_t index = 0; index < placed.size(); ++index) {
             ASSERT_EQ(placed[index].has_value(), corners[index].has_value()) << what << " " << index;
@@ -101,7 +104,7 @@ TEST(LabelLayoutTest, ALabelGoesToTheNearestFreePlaceInsideTheArea) {
     // A crowd fills the area, each label its gap away from the others, and what has no room is left out.
     const Rect small{{0, 0}, {300, 300}};
     std::vector<Rect> shown;
-    for (const auto& place : PlaceLabels(std::vector(40, label(200, 200)), small, {}))
+    for (const auto& place : layout.Place(std::vector(40, label(200, 200)), small, {}))
         if (place) {
             const Rect withGap{place->min - Vector2(8, 4), place->max + Vector2(8, 4)};
             for (const Rect& other : shown)
@@ -111,6 +114,69 @@ TEST(LabelLayoutTest, ALabelGoesToTheNearestFreePlaceInsideTheArea) {
         }
     EXPECT_GE(shown.size(), 20u) << "two columns of ten fit";
     EXPECT_LT(shown.size(), 40u);
+}
+
+TEST_F(WidgetTest, AStillLabelMakesWayForWhatComesOverItAndComesBackWhenItGoes) {
+    // Seen from 10 m above, the label stands in the middle of the screen, where each case brings a picture or a text.
+    WriteAsset("camera.json", R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "CameraBrain": {}, "Camera": {}})");
+    WriteAsset("label.json", R"({"scale": 0.01, "Widget": {"size": [200, 100]},
+                                 "Canvas": {"space": "World", "keepInView": true},
+                                 "children": [{"Widget": {}, "Image": {"sprite": "white"}}]})");
+    Instantiate(*LoadTemplate("camera"));
+    const Canvas& label = Instantiate(*LoadTemplate("label"))->RequireComponent<Canvas>();
+    const auto white = label.Owner().GetComponentInChildren<Image>()->GetSprite();
+    constexpr auto kSquare = R"({"Widget": {"size": [100, 100]}, "Image": {"sprite": "white"}})";
+
+    struct Case {
+        const char* what;
+        std::string screen; // Where Spot does not yet show over the label.
+        std::function<void(SceneObject& spot)> bring;
+    };
+    const std::vector<Case> cases{
+        {"moves", R"({"name": "Spot", "Widget": {"size": [100, 100], "at": [700, 0]}, "Image": {"sprite": "white"}})",
+         [](SceneObject& spot) { spot.RequireComponent<Widget>().SetAnchoredPosition({0, 0}); }},
+        {"carries it", fmt::format(R"({{"name": "Spot", "Widget": {{"at": [700, 0]}}, "children": [{}]}})", kSquare),
+         [](SceneObject& spot) { spot.RequireComponent<Widget>().SetAnchoredPosition({0, 0}); }},
+        {"scrolls it into view",
+         R"({"name": "Spot", "Widget": {"size": [600, 200]}, "ScrollView": {"content": "#Row", "direction": "Horizontal"},
+             "children": [{"name": "Row", "Widget": {"anchor": "Left"}, "Layout": {"hug": true}, "children": [
+                 {"Widget": {"size": [600, 0]}}, {"Widget": {"size": [300, 0]}, "Image": {"sprite": "white"}}]}]})",
+         [](SceneObject& spot) { spot.RequireComponent<ScrollView>().SetNormalizedPosition(1); }},
+        {"is switched on",
+         fmt::format(R"({{"name": "Spot", "active": false, "Widget": {{}}, "children": [{}]}})", kSquare),
+         [](SceneObject& spot) { spot.SetActive(true); }},
+        {"has its image enabled",
+         R"({"name": "Spot", "Widget": {"size": [100, 100]}, "Image": {"sprite": "white", "enabled": false}})",
+         [](SceneObject& spot) { spot.RequireComponent<Image>().SetEnabled(true); }},
+        {"gets a sprite", R"({"name": "Spot", "Widget": {"size": [100, 100]}, "Image": {}})",
+         [&](SceneObject& spot) { spot.RequireComponent<Image>().SetSprite(white); }},
+        {"fades in",
+         R"({"name": "Spot", "Widget": {"size": [100, 100]}, "Image": {"sprite": "white", "color": "#FFFFFF00"}})",
+         [](SceneObject& spot) { spot.RequireComponent<Image>().SetAlpha(0.5f); }},
+        {"fades its group in",
+         fmt::format(R"({{"name": "Spot", "Widget": {{}}, "CanvasGroup": {{"alpha": 0}}, "children": [{}]}})", kSquare),
+         [](SceneObject& spot) { spot.RequireComponent<CanvasGroup>().SetAlpha(1); }},
+        {"gets a text", R"({"name": "Spot", "Widget": {"size": [300, 100]}, "Text": {"text": ""}})",
+         [](SceneObject& spot) { spot.RequireComponent<Text>().SetText("Boo"); }},
+    };
+    for (const auto& [what, screen, bring] : cases) {
+        SceneObject& opened = Open(screen);
+        Step();
+        const std::optional<Rect> free = label.ShownRect();
+        ASSERT_TRUE(free) << what;
+        bring(*opened.Find("Spot"));
+        Step();
+        const std::optional<Rect> aside = label.ShownRect();
+        ASSERT_TRUE(aside) << what;
+        EXPECT_NE(*aside, *free) << "the label stayed where Spot " << what;
+        InvalidatePictures();
+        Step();
+        EXPECT_EQ(label.ShownRect(), aside) << "a fresh look at the screen moves it again after Spot " << what;
+
+        opened.SetActive(false);
+        Step();
+        EXPECT_EQ(label.ShownRect(), free) << "it stays aside after Spot " << what;
+    }
 }
 
 TEST_F(WidgetTest, AnchorsFollowTheScreenTheSafeAreaAndTheBanner) {

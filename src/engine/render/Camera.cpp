@@ -37,10 +37,10 @@ void Camera::Render() const {
         Use<Graphics>().Draw(*this, *_target);
 }
 
-Vector3 Camera::WorldToScreen(Vector3 point) const {
-    const Vector4 clip = ViewProjection() * Vector4(point, 1);
+Vector3 ScreenProjection::operator()(Vector3 point) const {
+    const Vector4 clip = viewProjection * Vector4(point, 1);
     const Vector2 fromCenter = std::abs(clip.w) > kShortestVector ? Vector2(clip) / clip.w : Vector2(0);
-    return {(fromCenter + 1.0f) / 2.0f * PictureSize(), clip.w};
+    return {(fromCenter + 1.0f) / 2.0f * pictureSize, clip.w};
 }
 
 Matrix4 Camera::ViewProjection() const {

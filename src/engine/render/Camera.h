@@ -11,6 +11,15 @@ namespace engine {
 /// Whether the depth of a picture is kept once it is drawn. A phone's GPU saves the cost of storing it if not.
 enum class EDepthTextureMode { None, Depth };
 
+/// Turns points of the world into places on a camera's picture, as the camera stood when it was made.
+struct ScreenProjection {
+    Matrix4 viewProjection;
+    Vector2 pictureSize;
+
+    /// x and y in pixels from the bottom left of the picture; z is metres in front of the camera, negative behind.
+    Vector3 operator()(Vector3 point) const;
+};
+
 /// Looks along its object's forward axis. While it runs it draws every frame: into its texture, or else to the screen.
 class Camera final : public GraphicsComponent<Camera> {
 public:
@@ -48,7 +57,9 @@ public:
     void Render() const;
 
     /// x and y in pixels from the bottom left of its picture; z is metres in front of the camera, negative behind.
-    Vector3 WorldToScreen(Vector3 point) const;
+    Vector3 WorldToScreen(Vector3 point) const { return Projection()(point); }
+    /// WorldToScreen for many points, with the camera's matrix worked out once.
+    ScreenProjection Projection() const { return {ViewProjection(), PictureSize()}; }
     Frustum GetFrustum() const { return Frustum(ViewProjection()); }
     Matrix4 ViewProjection() const;
 

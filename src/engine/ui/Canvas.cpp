@@ -17,6 +17,11 @@ constexpr float kWorldSharpness = 1.6f; // A camera may come closer than a world
 
 } // namespace
 
+void Canvas::SetSortingOrder(int order) {
+    if (std::exchange(_sortingOrder, order) != order)
+        InvalidatePictures();
+}
+
 float Canvas::ScreenScale() {
     const Vector2 ratio = glm::max(Use<Screen>().Size(), 1.0f) / kReferenceSize;
     return std::min(ratio.x, ratio.y);
@@ -32,11 +37,13 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnEnable() {
     if (Owner().Parent() && Owner().Parent()->GetComponentInParents<Canvas>())
         throw Error("{}: a canvas can't be inside another", Owner().Path());
+    WidgetPart::OnEnable();
     Use<Widgets>().Add(*this);
     LayOut();
 }
 
 void Canvas::OnDisable() {
+    WidgetPart::OnDisable();
     Use<Widgets>().Remove(*this);
 }
 

@@ -23,7 +23,7 @@ public:
 
     /// Higher lies in front; of two equals, the one enabled later.
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     ECanvasSpace Space() const { return _space; }
     /// Where a world canvas that keeps in view shows on the screen, in pixels, as last laid out; empty while it does
     /// not show there (see Widgets).

@@ -10,7 +10,7 @@ public:
     void Describe(Fields& fields) override;
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) { NoteAlphaChange(std::exchange(_alpha, Clamp01(alpha)), Clamp01(alpha)); }
     /// While false, its controls keep their look and still stop touches, but do nothing.
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }

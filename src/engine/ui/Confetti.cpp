@@ -32,6 +32,7 @@ void Confetti::Validate() const {
 }
 
 void Confetti::OnEnable() {
+    WidgetPart::OnEnable();
     _startTime = Now(EClock::Real);
 }
 

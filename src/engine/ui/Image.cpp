@@ -44,6 +44,13 @@ std::vector<std::shared_ptr<const Texture>> Image::Textures() const {
     return textures;
 }
 
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    const bool had = _sprite != nullptr;
+    _sprite = std::move(sprite);
+    if (had != (_sprite != nullptr))
+        InvalidatePictures();
+}
+
 void Image::Paint(Painter& painter) {
     if (!_sprite || _color.a <= 0 || _fillAmount <= 0)
         return;

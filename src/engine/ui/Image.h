@@ -25,14 +25,14 @@ public:
     std::vector<std::shared_ptr<const Texture>> Textures() const override;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
     /// Shows a whole texture, and whatever is drawn into it later.
-    void SetTexture(std::shared_ptr<const Texture> texture) { _sprite = std::make_shared<Sprite>(std::move(texture)); }
+    void SetTexture(std::shared_ptr<const Texture> texture) { SetSprite(std::make_shared<Sprite>(std::move(texture))); }
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { NoteAlphaChange(std::exchange(_color, color).a, color.a); }
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) { NoteAlphaChange(std::exchange(_color.a, alpha), alpha); }
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }

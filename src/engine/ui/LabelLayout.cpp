@@ -15,21 +15,38 @@ bool Overlap(const Rect& a, const Rect& b) {
 /// Where the label's corner can go along one axis, inside the area: where it wants to be, and against each side of
 /// everything in the way. A free place, pushed back along each axis until it meets something, is one of these, so the
 /// nearest of them that is free is as good as any.
-std::vector<float> Stops(int axis, const Rect& wanted, const Rect& area, std::span<const Rect> taken) {
+void FindStops(std::vector<float>& stops, int axis, const Rect& wanted, const Rect& area, std::span<const Rect> taken) {
     const float size = wanted.Size()[axis];
-    std::vector<float> stops{wanted.min[axis], area.min[axis], area.max[axis] - size};
+    stops.assign({wanted.min[axis], area.min[axis], area.max[axis] - size});
     for (const Rect& other : taken) {
         stops.push_back(other.max[axis]);
         stops.push_back(other.min[axis] - size);
     }
     std::erase_if(stops, [&](float stop) { return stop < area.min[axis] || stop + size > area.max[axis]; });
-    return stops;
 }
 
-std::optional<Rect> PlaceOne(const Rect& wanted, const Rect& area, std::span<const Rect> taken) {
+} // namespace
+
+std::span<const std::optional<Rect>> LabelLayout::Place(std::span<const Rect> wanted, const Rect& area,
+                                                        std::span<const Rect> keepClear) {
+    _taken.assign(keepClear.begin(), keepClear.end());
+    _placed.clear();
+    for (const Rect& label : wanted) {
+        // Placed with the gap round it, which may stick out of the area.
+        const Vector2 gap = kGap * label.Size().y;
+        const auto grown = [&gap](const Rect& rect) { return Rect{rect.min - gap, rect.max + gap}; };
+        const std::optional<Rect> place = PlaceOne(grown(label), grown(area));
+        _placed.push_back(place ? std::optional(Rect{place->min + gap, place->max - gap}) : std::nullopt);
+        if (place)
+            _taken.push_back(*_placed.back());
+    }
+    return _placed;
+}
+
+std::optional<Rect> LabelLayout::PlaceOne(const Rect& wanted, const Rect& area) {
     const Vector2 size = wanted.Size();
     const auto isFree = [&](const Rect& place) {
-        return std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(place, other); });
+        return std::ranges::none_of(_taken, [&](const Rect& other) { return Overlap(place, other); });
     };
     if (size.x > area.Size().x || size.y > area.Size().y)
         return std::nullopt;
@@ -39,32 +56,15 @@ std::optional<Rect> PlaceOne(const Rect& wanted, const Rect& area, std::span<con
 
     std::optional<Rect> nearest;
     float shortest = std::numeric_limits<float>::infinity();
-    const std::vector<float> across = Stops(0, wanted, area, taken), up = Stops(1, wanted, area, taken);
-    for (const float x : across)
-        for (const float y : up)
+    FindStops(_across, 0, wanted, area, _taken);
+    FindStops(_up, 1, wanted, area, _taken);
+    for (const float x : _across)
+        for (const float y : _up)
             if (const Vector2 place{x, y}; Distance(place, wanted.min) < shortest && isFree({place, place + size})) {
                 shortest = Distance(place, wanted.min);
                 nearest = Rect{place, place + size};
             }
     return nearest;
-}
-
-} // namespace
-
-std::vector<std::optional<Rect>> PlaceLabels(std::span<const Rect> wanted, const Rect& area,
-                                             std::span<const Rect> keepClear) {
-    std::vector<Rect> taken(keepClear.begin(), keepClear.end());
-    std::vector<std::optional<Rect>> placed;
-    for (const Rect& label : wanted) {
-        // Placed with the gap round it, which may stick out of the area.
-        const Vector2 gap = kGap * label.Size().y;
-        const auto grown = [&gap](const Rect& rect) { return Rect{rect.min - gap, rect.max + gap}; };
-        const std::optional<Rect> place = PlaceOne(grown(label), grown(area), taken);
-        placed.push_back(place ? std::optional(Rect{place->min + gap, place->max - gap}) : std::nullopt);
-        if (place)
-            taken.push_back(*placed.back());
-    }
-    return placed;
 }
 
 } // namespace engine

@@ -32,6 +32,7 @@ void Motion::Validate() const {
 }
 
 void Motion::OnEnable() {
+    WidgetPart::OnEnable();
     _startTime = Now(EClock::Real);
 }
 

@@ -32,6 +32,8 @@ void Text::Validate() const {
 void Text::SetText(std::string text) {
     if (_hug && text != Shown())
         InvalidateLayout();
+    if (text.empty() == HasText())
+        InvalidatePictures();
     _text = std::move(text);
     _term.clear();
 }

@@ -15,15 +15,16 @@ public:
 
     /// What it shows, translated if it is a term.
     std::string GetText() const { return std::string(Shown()); }
+    bool HasText() const { return !Shown().empty(); }
     void SetText(std::string text);
     void SetText(std::integral auto number) { SetText(std::to_string(number)); }
     /// Shows that term in whichever language is current, until the next SetText.
     void SetTerm(std::string term);
 
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { NoteAlphaChange(std::exchange(_color, color).a, color.a); }
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) { NoteAlphaChange(std::exchange(_color.a, alpha), alpha); }
 
     /// The size that it is meant to have, before any shrinking to fit.
     float Size() const { return _size; }

@@ -26,6 +26,15 @@ void InvalidateLayout() {
     Use<Widgets>().Invalidate();
 }
 
+void InvalidatePictures() {
+    Use<Widgets>().InvalidatePictures();
+}
+
+void NoteAlphaChange(float before, float after) {
+    if ((before > 0) != (after > 0))
+        InvalidatePictures();
+}
+
 void Widget::Describe(Fields& fields) {
     fields("anchor", _anchor, limits::kFraction);
     fields("at", _at, limits::kCanvasPlace);
@@ -124,10 +133,22 @@ void Widget::OnDisable() {
     InvalidateLayout();
 }
 
+void Widget::OnMoved() {
+    Use<Widgets>().NoteMoved(*this);
+}
+
 void WidgetPart::Awake() {
     _widget = &Owner().GetOrAddComponent<Widget>();
     _widget->_parts.push_back(this);
     InvalidateLayout();
+}
+
+void WidgetPart::OnEnable() {
+    InvalidatePictures();
+}
+
+void WidgetPart::OnDisable() {
+    InvalidatePictures();
 }
 
 } // namespace engine

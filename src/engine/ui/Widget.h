@@ -56,9 +56,11 @@ public:
 
 private:
     friend class WidgetPart;
+    friend class Widgets;
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
     void MoveHome(Vector2 home);
 
     Anchor _anchor;
@@ -73,6 +75,9 @@ private:
     Vector2 _home{0}; // Where layout last put the pivot. Whatever has moved the object since stays as an offset.
     std::optional<Vector2> _placedSize;
     std::vector<WidgetPart*> _parts;
+    // Where it is among the pictures that the labels keep clear of, if the search that Widgets counts found it.
+    std::uint32_t _pictureSearch = 0;
+    std::size_t _pictureIndex = 0;
 };
 
 /// Something that a widget shows or does. If its object has no Widget, it adds one that fills the parent.
@@ -90,6 +95,9 @@ public:
 
 protected:
     void Awake() override;
+    // An override calls these too: whether a part runs may change what the widget shows.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Widget* _widget = nullptr;
@@ -97,5 +105,11 @@ private:
 
 /// Has every canvas laid out again before it is next used. Only moving a widget to another parent needs a call by hand.
 void InvalidateLayout();
+
+/// Has the screen canvases searched again for their pictures and texts before world labels are next kept clear of them.
+/// Whatever may start or stop a widget showing something calls it; moves and layout need no call.
+void InvalidatePictures();
+/// Calls InvalidatePictures if a new alpha makes something start or stop showing.
+void NoteAlphaChange(float before, float after);
 
 } // namespace engine

@@ -2,20 +2,17 @@
 
 namespace engine {
 
-void VisitWidgets(const SceneObject& root, WidgetState state, const std::function<void(Widget&, WidgetState&)>& visit) {
-    if (Widget* widget = root.GetComponent<Widget>()) {
-        for (const WidgetPart* part : widget->Parts())
-            if (part->IsRunning())
-                part->Affect(state);
-        visit(*widget, state);
-    }
-    for (const SceneObject* child : root.Children()) {
-        if (!child->IsActive())
-            continue;
-        WidgetState inherited = state;
-        inherited.matrix *= ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
-        VisitWidgets(*child, inherited, visit);
-    }
+void ApplyParts(const Widget& widget, WidgetState& state) {
+    for (const WidgetPart* part : widget.Parts())
+        if (part->IsRunning())
+            part->Affect(state);
+}
+
+WidgetState StateOf(const SceneObject& object, const SceneObject& root) {
+    WidgetState state = &object == &root || !object.Parent() ? WidgetState{} : StateOf(*object.Parent(), root);
+    if (const Widget* widget = object.GetComponent<Widget>())
+        ApplyParts(*widget, state);
+    return state;
 }
 
 } // namespace engine

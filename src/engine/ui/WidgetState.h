@@ -2,8 +2,6 @@
 
 #include "engine/ui/Widget.h"
 
-#include <functional>
-
 namespace engine {
 
 /// How the button that a widget belongs to stands.
@@ -19,7 +17,27 @@ struct WidgetState {
     bool touchable = true;
 };
 
-/// Visits the active widgets of a tree back to front; `state` is its root's. What the visitor changes is handed down.
-void VisitWidgets(const SceneObject& root, WidgetState state, const std::function<void(Widget&, WidgetState&)>& visit);
+/// Lets the running parts of a widget change what it and those below it inherit.
+void ApplyParts(const Widget& widget, WidgetState& state);
+
+/// What a walk from `root` hands an object below it, but for the matrix, found without walking the rest of the tree.
+WidgetState StateOf(const SceneObject& object, const SceneObject& root);
+
+/// Visits the active widgets of a tree back to front, as `visit(Widget&, WidgetState&)`; `state` is its root's. What
+/// the visitor changes is handed down.
+template <class Visit>
+void VisitWidgets(const SceneObject& root, WidgetState state, Visit&& visit) {
+    if (Widget* widget = root.GetComponent<Widget>()) {
+        ApplyParts(*widget, state);
+        visit(*widget, state);
+    }
+    for (const SceneObject* child : root.Children()) {
+        if (!child->IsActive())
+            continue;
+        WidgetState inherited = state;
+        inherited.matrix *= ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        VisitWidgets(*child, inherited, visit);
+    }
+}
 
 } // namespace engine

@@ -33,7 +33,7 @@ std::optional<Rect> InkOf(const Widget& widget, const WidgetState& state) {
         if (const auto* image = dynamic_cast<const Image*>(part); image && image->GetSprite() && image->Alpha() > 0)
             ink = widget.LocalRect();
         auto* text = dynamic_cast<Text*>(part);
-        if (text && text->Alpha() > 0 && !text->GetText().empty())
+        if (text && text->Alpha() > 0 && text->HasText())
             ink = ink ? ink : text->LinesRect();
     }
     return ink;
@@ -103,14 +103,43 @@ void Widgets::LayOut() {
 }
 
 void Widgets::KeepLabelsClear() {
-    struct Label {
-        Canvas* canvas;
-        Rect wanted; // In pixels.
-        Vector3 right, up; // Metres that it moves for a pixel across and up the screen.
-    };
-    std::vector<Label> labels;
+    FindLabels();
+    if (_labels.empty()) {
+        // Nobody looks at the pictures until labels show again, so a move is remembered as a change.
+        if (!_movedPictures.empty())
+            InvalidatePictures();
+        _movedPictures.clear();
+        return;
+    }
+    UpdatePictures();
+    _keepClear.clear();
+    for (const Picture& picture : _pictures)
+        if (!picture.shown.IsEmpty())
+            _keepClear.push_back(picture.shown);
+    const Rect screen{{0, 0}, Use<Screen>().Size()};
+    Rect area = Use<Screen>().SafeArea();
+    area.min.y += _bottomInset * Canvas::ScreenScale();
+    area = {area.min + kLabelInset * screen.max, area.max - kLabelInset * screen.max};
+    _wanted.clear();
+    std::ranges::transform(_labels, std::back_inserter(_wanted), &Label::wanted);
+
+    const std::span<const std::optional<Rect>> placed = _layout.Place(_wanted, area, _keepClear);
+    for (std::size_t index = 0; index < _labels.size(); ++index) {
+        const auto& [canvas, asked, right, up] = _labels[index];
+        if (!placed[index])
+            continue;
+        const Vector2 slide = placed[index]->min - asked.min;
+        canvas->_shownRect = placed[index];
+        canvas->_slide = right * slide.x + up * slide.y;
+    }
+}
+
+void Widgets::FindLabels() {
+    _labels.clear();
     const Camera* camera = Camera::Main();
     const Rect screen{{0, 0}, Use<Screen>().Size()};
+    const ScreenProjection project = camera ? camera->Projection() : ScreenProjection{};
+    const Quaternion facing = camera ? camera->Owner().Rotation() : kNoRotation;
     for (Canvas* canvas : _canvases) {
         if (canvas->_space != ECanvasSpace::World || !canvas->_keepInView)
             continue;
@@ -124,41 +153,50 @@ void Widgets::KeepLabelsClear() {
         // across the camera's view.
         const Matrix4 world = canvas->Owner().WorldMatrix();
         const Vector2 scale{Length(world[0]), Length(world[1])};
-        const Quaternion facing = camera->Owner().Rotation();
         const auto toScreen = [&](Vector2 local) {
-            return camera->WorldToScreen(Vector3(world[3]) + facing * Vector3(local * scale, 0));
+            return project(Vector3(world[3]) + facing * Vector3(local * scale, 0));
         };
         const Vector3 low = toScreen(ink->min), high = toScreen(ink->max);
         const Rect wanted{low, high};
         if (low.z <= 0 || high.z <= 0 || wanted.IsEmpty() || wanted.Intersection(screen).IsEmpty())
             continue; // Out of the picture, where it stays.
         const Vector2 metresPerPixel = ink->Size() * scale / wanted.Size();
-        labels.push_back({canvas, wanted, facing * kRight * metresPerPixel.x, facing * kUp * metresPerPixel.y});
+        _labels.push_back({canvas, wanted, facing * kRight * metresPerPixel.x, facing * kUp * metresPerPixel.y});
     }
-    if (labels.empty())
-        return;
+}
 
-    std::vector<Rect> pictures;
-    VisitScreen([&](const Widget& widget, const WidgetState& state) {
-        if (const Rect shown = widget.ScreenRect().Intersection(state.clip.value_or(screen));
-            InkOf(widget, state) && !shown.IsEmpty())
-            pictures.push_back(shown);
-    });
-    Rect area = Use<Screen>().SafeArea();
-    area.min.y += _bottomInset * Canvas::ScreenScale();
-    area = {area.min + kLabelInset * screen.max, area.max - kLabelInset * screen.max};
-    std::vector<Rect> wanted(labels.size());
-    std::ranges::transform(labels, wanted.begin(), &Label::wanted);
-
-    const std::vector<std::optional<Rect>> placed = PlaceLabels(wanted, area, pictures);
-    for (std::size_t index = 0; index < labels.size(); ++index) {
-        const auto& [canvas, asked, right, up] = labels[index];
-        if (!placed[index])
-            continue;
-        const Vector2 slide = placed[index]->min - asked.min;
-        canvas->_shownRect = placed[index];
-        canvas->_slide = right * slide.x + up * slide.y;
+void Widgets::UpdatePictures() {
+    const Rect screen{{0, 0}, Use<Screen>().Size()};
+    const auto shownPart = [&screen](const Widget& widget, const WidgetState& state) {
+        return widget.ScreenRect().Intersection(state.clip.value_or(screen));
+    };
+    if (std::exchange(_picturesStale, false)) {
+        // Each is kept even while none of it shows, so that it is looked at again when it moves.
+        ++_pictureSearch;
+        _pictures.clear();
+        for (const Canvas* canvas : BackToFront())
+            if (canvas->Space() == ECanvasSpace::Screen)
+                VisitWidgets(canvas->Owner(), {}, [&](Widget& widget, const WidgetState& state) {
+                    if (!InkOf(widget, state))
+                        return;
+                    widget._pictureSearch = _pictureSearch;
+                    widget._pictureIndex = _pictures.size();
+                    _pictures.push_back({&widget, &canvas->Owner(), shownPart(widget, state)});
+                });
+    } else {
+        // A move changes where a widget shows, and never whether it does.
+        for (const std::size_t index : _movedPictures) {
+            Picture& picture = _pictures[index];
+            picture.shown = shownPart(*picture.widget, StateOf(picture.widget->Owner(), *picture.canvas));
+        }
     }
+    _movedPictures.clear();
+}
+
+// A widget that has moved says so once, and again only after its place has been read: as it is once looked at again.
+void Widgets::NoteMoved(const Widget& widget) {
+    if (!_picturesStale && widget._pictureSearch == _pictureSearch)
+        _movedPictures.push_back(widget._pictureIndex);
 }
 
 std::vector<Canvas*> Widgets::BackToFront() {
@@ -169,7 +207,8 @@ std::vector<Canvas*> Widgets::BackToFront() {
     return sorted;
 }
 
-void Widgets::VisitScreen(const std::function<void(Widget&, WidgetState&)>& visit) {
+template <class Visit>
+void Widgets::VisitScreen(Visit&& visit) {
     for (const Canvas* canvas : BackToFront())
         if (canvas->Space() == ECanvasSpace::Screen)
             VisitWidgets(canvas->Owner(), {}, visit);

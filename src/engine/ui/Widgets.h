@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/LabelLayout.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
@@ -43,12 +44,29 @@ public:
     /// Sends what is typed to that field, or with null to none.
     void Focus(TextField* field);
 
-    void Invalidate() { _stale = true; }
+    void Invalidate() { _stale = _picturesStale = true; }
+    /// See the free function of that name.
+    void InvalidatePictures() { _picturesStale = true; }
     /// Brings every rectangle up to date, if any may have changed.
     void LayOut();
 
 private:
     friend class Canvas;
+    friend class Widget;
+
+    /// A world canvas that keeps in view, as the camera shows it now.
+    struct Label {
+        Canvas* canvas;
+        Rect wanted; // In pixels.
+        Vector3 right, up; // Metres that it moves for a pixel across and up the screen.
+    };
+    /// A widget of a screen canvas that shows a picture or a text, and the part of it that is on the screen.
+    struct Picture {
+        Widget* widget;
+        const SceneObject* canvas;
+        Rect shown; // Empty while it is clipped or off the screen.
+    };
+
     void Add(Canvas& canvas) { _canvases.push_back(&canvas); }
     void Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
 
@@ -56,12 +74,21 @@ private:
     void Submit(DrawQueue& queue) override;
     void FollowScreen();
     /// Slides the world canvases that keep in view to where the main camera shows them whole and clear of each other
-    /// and of the screen canvases' pictures and texts.
+    /// and of the screen canvases' pictures and texts. It walks the screen canvases only after something has changed
+    /// there other than a move, and allocates nothing once it has placed as many labels before. Six labels apart over
+    /// 18 pictures cost some 16,000 instructions a frame (under 2 microseconds), whether or not a picture moves; six on
+    /// one spot, some 45 microseconds (bench/Labels.cpp).
     void KeepLabelsClear();
+    void FindLabels();
+    /// Brings the pictures up to date: by a walk over the screen canvases if anything but a move has changed them, else
+    /// by looking again at those that have moved.
+    void UpdatePictures();
+    void NoteMoved(const Widget& widget);
     void TakeInput();
     void Handle(const InputEvent& event);
     std::vector<Canvas*> BackToFront();
-    void VisitScreen(const std::function<void(Widget&, WidgetState&)>& visit);
+    template <class Visit>
+    void VisitScreen(Visit&& visit);
 
     std::vector<Canvas*> _canvases; // In the order they were enabled.
     PointerRouter _router;
@@ -72,6 +99,15 @@ private:
     Rect _safeArea;
     float _bottomInset = 0;
     Subject<> _onScreenChanged;
+
+    // Kept from frame to frame, so that placing the labels allocates nothing once they have been placed before.
+    std::vector<Label> _labels;
+    std::vector<Rect> _wanted, _keepClear;
+    LabelLayout _layout;
+    std::vector<Picture> _pictures; // Back to front, as the last walk found them.
+    std::vector<std::size_t> _movedPictures; // Those of them that have moved since they were last looked at.
+    std::uint32_t _pictureSearch = 0; // Counts the walks, so that a widget can tell whether the last one found it.
+    bool _picturesStale = true;
 };
 
 } // namespace engine
