@@ -234,8 +234,8 @@ TEST_F(DataTest, EveryDeclaredNumberIsRefusedPastEitherEndOfItsRange) {
         value->Describe(fields);
         for (const DeclaredNumber& declared : fields.Numbers()) {
             const std::string name(type.FullName()), place = PlaceOf(declared);
-            const std::string where = made.makeComponent ? name + "." + place : place;
-            places.insert(name + ": " + place);
+            const std::string where = made.makeComponent ? fmt::format("{}.{}", name, place) : place;
+            places.insert(fmt::format("{}: {}", name, place));
             const std::vector<double> hostile = PastEachEnd(declared.range);
             EXPECT_EQ(hostile.size(), 2u) << where << " may hold " << declared.range.Describe();
             for (const double number : hostile) {

@@ -136,7 +136,7 @@ protected:
         std::string name = object.Name();
         const SceneObject* forebear = object.Parent();
         for (int generation = 0; forebear && generation < 2; ++generation, forebear = forebear->Parent())
-            name = forebear->Name() + "/" + name;
+            name = fmt::format("{}/{}", forebear->Name(), name);
         return name;
     }
 
