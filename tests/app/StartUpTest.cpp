@@ -100,13 +100,35 @@ TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {
     LaunchToMenu();
 }
 
-TEST_F(StartUpTest, APipeInPlaceOfTheLogOrTheAnalyticsNeverHoldsUpTheStart) {
-    for (const char* file : {"game.log", "analytics.jsonl"})
-        ASSERT_EQ(mkfifo((data.Path() / file).c_str(), 0644), 0) << file;
-    LaunchToMenu();
-    for (const char* file : {"game.log", "analytics.jsonl"})
-        EXPECT_EQ(std::filesystem::symlink_status(data.Path() / file).type(), std::filesystem::file_type::fifo) << file;
-    EXPECT_THAT(LogLines(), Contains(HasSubstr("No log file: " + (data.Path() / "game.log").string())));
+// A pipe would hold up the start for ever, and a link would have the game write its lines into another file.
+TEST_F(StartUpTest, NeitherAPipeNorALinkInPlaceOfTheLogOrTheAnalyticsIsWrittenInto) {
+    namespace fs = std::filesystem;
+    const tests::TempFolder elsewhere;
+    const fs::path notes = elsewhere.Path() / "notes.txt";
+    elsewhere.Write("notes.txt", "a player's own notes");
+    StartAtLevel(1);
+    for (const char* file : {"game.log", "analytics.jsonl"}) {
+        for (const fs::file_type planted : {fs::file_type::fifo, fs::file_type::symlink}) {
+            SCOPED_TRACE(fmt::format("{} as a {}", file, planted == fs::file_type::fifo ? "pipe" : "link"));
+            const fs::path path = data.Path() / file;
+            fs::remove(path);
+            if (planted == fs::file_type::fifo)
+                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+            else
+                fs::create_symlink(notes, path);
+            const std::size_t linesBefore = LogLines().size();
+            LaunchToMenu();
+            game->Tap("MenuView.playButton");
+            game->UntilState("PlayingHideMode"); // Its start is an analytics event.
+            EXPECT_EQ(fs::symlink_status(path).type(), planted);
+            if (std::string_view(file) == "game.log")
+                EXPECT_THAT(std::vector(LogLines().begin() + linesBefore, LogLines().end()),
+                            Contains(HasSubstr("No log file: " + path.string())));
+            fs::remove(path);
+        }
+    }
+    Quit();
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "a player's own notes");
 }
 
 /// The folder variables as given, null for unset, for as long as it lives; then those that were there before.

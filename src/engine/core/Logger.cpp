@@ -1,6 +1,7 @@
 #include "engine/core/Logger.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/PlainFile.h"
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -29,9 +30,7 @@ Logger::Logger(bool toConsole) : _output(std::make_unique<spdlog::logger>("game"
 Logger::~Logger() = default;
 
 void Logger::AddFile(const std::filesystem::path& path) {
-    // Opening a pipe or a device for writing could wait for ever, or fill what it stands for.
-    std::error_code error;
-    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+    if (!MayWriteInto(path)) {
         Write({ELogLevel::Warning, fmt::format("No log file: {} is not a plain file", path.string())});
         return;
     }

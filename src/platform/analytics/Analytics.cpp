@@ -1,5 +1,7 @@
 #include "platform/analytics/Analytics.h"
 
+#include "engine/core/PlainFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -45,10 +47,9 @@ bool AnalyticsLog::MakeFolder() const {
 
 bool AnalyticsLog::Append(const std::string& line) const {
     const std::filesystem::path path = _folder / kFile;
-    std::error_code error;
-    // A pipe or a device in the file's place is never opened: writing to it could wait for ever.
-    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+    if (!engine::MayWriteInto(path))
         return false;
+    std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         MakeFolder();
