@@ -37,11 +37,12 @@ public:
             setenv("ALSOFT_DRIVERS", "null", 1);
             prepare();
             std::vector<char*> arguments;
-            arguments.reserve(command.size() + 1);
+            if (const std::string_view emulator = PROGRAM_EMULATOR; !emulator.empty())
+                arguments.push_back(const_cast<char*>(PROGRAM_EMULATOR));
             for (const std::string& argument : command)
                 arguments.push_back(const_cast<char*>(argument.c_str()));
             arguments.push_back(nullptr);
-            execv(arguments.front(), arguments.data());
+            execvp(arguments.front(), arguments.data());
             _exit(127);
         }
         close(errors[1]);
