@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
+#include "platform/files/FileSystem.h"
 
 #include <fmt/ranges.h>
 
@@ -47,6 +48,7 @@ void OpenDataFolder(const LaunchOptions& options) {
     }
     device.dataLock = std::move(lock);
     Engine::Current().GetLogger().AddFile(device.folders.data / "game.log");
+    platform::ClearDrafts(device.folders.data); // Held, so no other copy is writing one there.
 }
 
 void Launch(const LaunchOptions& options) {

@@ -100,6 +100,62 @@ TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {
     LaunchToMenu();
 }
 
+// Copies that were killed while writing left their drafts, under the names of this version and of earlier ones, among
+// things of the same names that are none of the game's.
+TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
+    namespace fs = std::filesystem;
+    const tests::TempFolder elsewhere;
+    elsewhere.Write("mine", "a player's own");
+    const fs::path folder = data.Path();
+    const auto file = [](std::string contents) {
+        return [contents](const fs::path& path) { std::ofstream(path) << contents; };
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> drafts[] = {
+        {"Money.tmp", file(R"({"mon)")},
+        {"Preferences.tmp", file("")},
+        {"Money.1.tmp", file(R"({"money":3})")},
+        {"Money.100.tmp", file("")},
+        {"Money.101.tmp", file("")},
+        {"Fen Lowe 1.png.1.tmp", file("\x89PNG")},
+        {"Profile.2.tmp", [&](const fs::path& path) { fs::create_symlink(elsewhere.Path() / "mine", path); }},
+        {"Tutorial.3.tmp", [](const fs::path& path) { fs::create_symlink("/nowhere", path); }},
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> others[] = {
+        {"Money.4.tmp", [](const fs::path& path) { fs::create_directories(path / "Money.1.tmp"); }},
+        {"Money.5.tmp", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"Backup", [&](const fs::path& path) { fs::create_directories(path), file("{}")(path / "Money.tmp"); }},
+        {"notes.txt", file("a player's own")},
+        {"Money.tmp.old", file("")},
+        {".tmp", file("")},
+    };
+    for (const auto& [name, make] : drafts)
+        make(folder / name);
+    for (const auto& [name, make] : others)
+        make(folder / name);
+    const std::string before = Snapshot(folder / "Backup");
+
+    StartAtLevel(1);
+    LaunchToMenu();
+    for (const auto& [name, make] : drafts)
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name))) << name;
+    for (const auto& [name, make] : others)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / name))) << name;
+    EXPECT_TRUE(fs::exists(folder / "Money.4.tmp" / "Money.1.tmp"));
+    EXPECT_EQ(Snapshot(folder / "Backup"), before);
+    EXPECT_EQ(elsewhere.Read("mine"), "a player's own");
+    EXPECT_THAT(LogLines(), Contains(StartsWith(fmt::format("Removed {} drafts", std::size(drafts)))));
+
+    game->Tap("MenuView.playButton");
+    game->UntilState("PlayingHideMode");
+    Quit();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".tmp")
+            left.push_back(fs::relative(entry.path(), folder).string());
+    EXPECT_THAT(left, UnorderedElementsAre("Money.4.tmp", "Money.4.tmp/Money.1.tmp", "Money.5.tmp", "Backup/Money.tmp"))
+        << "a run leaves no draft of its own";
+}
+
 // A pipe would hold up the start for ever, and a link would have the game write its lines into another file.
 TEST_F(StartUpTest, NeitherAPipeNorALinkInPlaceOfTheLogOrTheAnalyticsIsWrittenInto) {
     namespace fs = std::filesystem;

@@ -8,9 +8,11 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -19,10 +21,11 @@ using namespace testing;
 using tests::ErrorOf;
 using Path = std::filesystem::path;
 
-/// The real disk, but for the operations that are told to fail, on every file or on the one named.
+/// The real disk, but for the operations that are told to fail, on every file or on the one named, and the one at
+/// which the process dies, as on a phone whose battery runs out.
 class FlakyDisk final : public platform::FileSystem {
 public:
-    std::string failing, failingFile;
+    std::string failing, failingFile, killedAt;
     int writes = 0;
     std::vector<std::string> stored; // The files whose new record took the old one's place, in that order.
 
@@ -43,6 +46,8 @@ public:
 
 private:
     void Trip(std::string_view operation, const Path& path) const {
+        if (operation == killedAt)
+            raise(SIGKILL);
         if (operation == failing && (failingFile.empty() || path.filename().string().starts_with(failingFile)))
             throw Error("The disk failed to {}", operation);
     }
@@ -335,23 +340,30 @@ TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
     for (const auto& [path, write] : writers) {
         SCOPED_TRACE(path.filename().string());
         std::filesystem::create_directories(path.parent_path());
-        const Path link = path.string() + ".1.tmp", stale = path.string() + ".2.tmp";
         outside.Write("mine", "keep me");
-        std::filesystem::create_symlink(outside.Path() / "mine", link);
-        std::ofstream(stale) << "half a draft";
+        // Photos are drafted in the data folder, and beside the file where they can't be.
+        const std::set<Path> draftFolders = {path.parent_path(), folders.data};
+        for (const Path& drafts : draftFolders) {
+            const Path first = drafts / path.filename();
+            std::filesystem::create_symlink(outside.Path() / "mine", first.string() + ".1.tmp");
+            std::ofstream(first.string() + ".2.tmp") << "half a draft";
+        }
         std::filesystem::create_symlink(outside.Path() / "new", path); // Leads nowhere, so is not read first.
 
         write();
         EXPECT_EQ(outside.Read("mine"), "keep me");
         EXPECT_FALSE(std::filesystem::exists(outside.Path() / "new"));
-        EXPECT_EQ(std::filesystem::read_symlink(link), outside.Path() / "mine");
-        EXPECT_EQ(contents(stale), "half a draft");
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
         EXPECT_THAT(contents(path), Not(IsEmpty()));
-        std::filesystem::remove(link), std::filesystem::remove(stale);
-        EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(path.parent_path()), {}),
-                    Each(Property(&Path::extension, Ne(".tmp"))))
-            << "no other draft is left";
+        for (const Path& drafts : draftFolders) {
+            const std::string first = (drafts / path.filename()).string();
+            EXPECT_EQ(std::filesystem::read_symlink(first + ".1.tmp"), outside.Path() / "mine");
+            EXPECT_EQ(contents(first + ".2.tmp"), "half a draft");
+            std::filesystem::remove(first + ".1.tmp"), std::filesystem::remove(first + ".2.tmp");
+            EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(drafts), {}),
+                        Each(Property(&Path::extension, Ne(".tmp"))))
+                << "no other draft is left";
+        }
     }
 }
 
@@ -375,6 +387,84 @@ TEST_F(SavesTest, ADraftThatTheDiskCannotTakeWholeIsRemoved) {
     EXPECT_EQ(folder.Read("Purse"), Stored(6));
     EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(folder.Path()), {}),
                 ElementsAre(folder.Path() / "Purse"));
+}
+
+// Folders stand at all the names that drafts once had to choose from, and are nothing that a start may clear away.
+TEST_F(SavesTest, NoNumberOfTakenDraftNamesKeepsAFileFromBeingWritten) {
+    constexpr int kNamesThatWereAll = 100;
+    for (int number = 1; number <= kNamesThatWereAll; ++number)
+        std::filesystem::create_directory(folder.Path() / fmt::format("Purse.{}.tmp", number));
+    Purse purse(dao, crashChecker);
+    purse.Set(9);
+    Step(2);
+    EXPECT_EQ(folder.Read("Purse"), Stored(9));
+    const auto entries = std::vector<Path>(std::filesystem::directory_iterator(folder.Path()), {});
+    EXPECT_EQ(std::ranges::count_if(entries, [](const Path& entry) { return std::filesystem::is_directory(entry); }),
+              kNamesThatWereAll);
+    EXPECT_EQ(entries.size(), kNamesThatWereAll + 1) << "no draft is left";
+}
+
+// Other copies of the game, with data folders of their own, may be drafting their photos among the pictures at the
+// same time, so none of them can tell a draft there that was left by a kill from one that is being written.
+TEST_F(SavesTest, AKillWhileAPhotoIsWrittenLeavesNoDraftAmongThePicturesOrInTheCache) {
+    const platform::Folders folders = platform::Folders::Inside(folder.Path());
+    platform::PageOpener opener;
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"album",
+         [&] {
+             platform::Gallery(disk, folders, opener)
+                 .SaveImage(Bitmap::Blank(2, 2), "Album", "photo.png", [](bool, const Path&) {});
+         }},
+        {"share",
+         [&] {
+             platform::ShareSheet(disk, folders, opener).Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {
+             });
+         }},
+    };
+    for (const auto& [writer, write] : writers) {
+        const pid_t copy = fork();
+        if (copy == 0) {
+            disk.killedAt = "sync"; // The draft is whole, and has not taken the photo's place.
+            write();
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(copy, &status, 0), copy);
+        ASSERT_TRUE(WIFSIGNALED(status)) << writer;
+    }
+    const auto drafts = [](const Path& where) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(where))
+            if (entry.path().extension() == ".tmp")
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    EXPECT_THAT(drafts(folders.pictures), IsEmpty());
+    EXPECT_THAT(drafts(folders.cache), IsEmpty());
+    platform::ClearDrafts(folders.data);
+    EXPECT_THAT(drafts(folder.Path()), IsEmpty()) << "what the kills left is cleared at the next start";
+}
+
+// Where the data folder can't take the photo's draft, or is on another disk than the pictures, it is made beside them.
+TEST_F(SavesTest, APhotoIsSavedWhereverTheDataFolderIs) {
+    const tests::TempFolder memory("/dev/shm"); // Kept in memory, not on the disk that holds the other folders.
+    folder.Write("Standing", "");
+    const std::pair<const char*, Path> dataFolders[] = {
+        {"Standing in", folder.Path() / "Standing"},
+        {"Elsewhere", memory.Path()},
+    };
+    platform::PageOpener opener;
+    for (const auto& [album, data] : dataFolders) {
+        SCOPED_TRACE(album);
+        const platform::Folders folders{.data = data, .cache = folder.Path() / "Cache", .pictures = folder.Path()};
+        bool saved = false;
+        platform::Gallery(disk, folders, opener)
+            .SaveImage(Bitmap::Blank(2, 2), album, "photo.png", [&](bool success, const Path&) { saved = success; });
+        EXPECT_TRUE(saved);
+        EXPECT_THAT(folder.Read(std::string(album) + "/photo.png"), StartsWith("\x89PNG"));
+        EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(memory.Path()), {}), IsEmpty());
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SavesTest, TheCrashCheckerLatchesOnExceptionsAlone) {

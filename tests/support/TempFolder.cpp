@@ -5,8 +5,8 @@
 
 namespace tests {
 
-TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "fenlowe-XXXXXX";
+TempFolder::TempFolder(const std::filesystem::path& within) {
+    std::string name = within / "fenlowe-XXXXXX";
     if (!mkdtemp(name.data()))
         throw std::runtime_error("Can't make a temporary folder");
     _path = name;

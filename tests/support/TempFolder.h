@@ -9,7 +9,8 @@ namespace tests {
 /// A new empty folder that is removed with this object.
 class TempFolder {
 public:
-    TempFolder();
+    /// In the system's folder for temporary files, or in the one given.
+    explicit TempFolder(const std::filesystem::path& within = std::filesystem::temp_directory_path());
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();

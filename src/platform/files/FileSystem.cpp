@@ -1,7 +1,9 @@
 #include "platform/files/FileSystem.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How many drafts of one file may be left by copies that were killed while writing it before it can be written no
-/// more. Each kill leaves at most one, and only if it falls between making a draft and renaming it.
-constexpr int kDraftNames = 100;
+/// Every draft's name ends so: `NAME.N.tmp` in this version, numbered from 1 until a name is free, and `NAME.tmp` in
+/// earlier ones.
+constexpr std::string_view kDraftEnding = ".tmp";
 
 /// An open file whose system calls throw when they fail.
 class OpenFile {
@@ -45,21 +47,37 @@ private:
     int _descriptor = -1;
 };
 
-fs::path CreateDraft(IFileSystem& files, const fs::path& path, std::string_view bytes) {
-    for (int number = 1; number <= kDraftNames; ++number) {
-        fs::path draft = fmt::format("{}.{}.tmp", path.string(), number);
+/// Each name that is taken is something in the folder, so a free one is found within their count.
+fs::path CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path& path, std::string_view bytes) {
+    for (std::uint64_t number = 1;; ++number) {
+        fs::path draft = folder / fmt::format("{}.{}{}", path.filename().string(), number, kDraftEnding);
         if (files.Create(draft, bytes))
             return draft;
     }
-    throw engine::Error("Can't write {}, as all {} names for its draft are taken", path.string(), kDraftNames);
+}
+
+bool IsDraftName(std::string_view name) {
+    return name.size() > kDraftEnding.size() && name.ends_with(kDraftEnding);
 }
 
 } // namespace
 
-void IFileSystem::Replace(const fs::path& path, std::string_view bytes) {
+void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs::path& drafts) {
     if (path.has_parent_path())
         CreateFolders(path.parent_path());
-    const fs::path draft = CreateDraft(*this, path, bytes);
+    if (!drafts.empty()) {
+        try {
+            ReplaceFrom(drafts, path, bytes);
+            return;
+        } catch (const std::exception&) {
+            // Most often another disk, or a folder that can't be written. Beside the file, the draft can always move.
+        }
+    }
+    ReplaceFrom(path.parent_path(), path, bytes);
+}
+
+void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
+    const fs::path draft = CreateDraft(*this, folder, path, bytes);
     try {
         Sync(draft);
         Rename(draft, path);
@@ -68,6 +86,24 @@ void IFileSystem::Replace(const fs::path& path, std::string_view bytes) {
         fs::remove(draft, ignored);
         throw;
     }
+}
+
+void ClearDrafts(const fs::path& folder) {
+    DIR* const entries = opendir(folder.c_str());
+    if (!entries)
+        return; // Nothing can be written there either.
+    int removed = 0;
+    while (const dirent* entry = readdir(entries)) {
+        struct stat status{};
+        // Removing a name never follows a link, and never removes a folder that has come to stand there since.
+        if (IsDraftName(entry->d_name) && fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && unlinkat(dirfd(entries), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    closedir(entries);
+    if (removed > 0)
+        engine::LogInfo("Removed {} drafts that copies of the game left in {} when they were stopped", removed,
+                        folder.string());
 }
 
 bool FileSystem::Exists(const fs::path& path) {

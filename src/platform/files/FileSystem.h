@@ -26,11 +26,26 @@ public:
     virtual void Remove(const std::filesystem::path& path) = 0;
 
     /// Whatever fails and whenever the process is killed, the file keeps its old contents or has the new ones, whole.
-    /// The new ones go to a draft beside it, made new under a name that nothing has, so that whatever is found at a
-    /// draft's name (a link, the draft of a copy that was killed) is neither written through nor waited for. The draft
-    /// then takes the file's place, and so does away with a link found there rather than follow it.
-    void Replace(const std::filesystem::path& path, std::string_view bytes);
+    /// The new ones go to a draft, made new under a name that nothing has, so that whatever is found at a draft's name
+    /// (a link, a folder, the draft of a copy that was killed) is neither written through nor waited for, and no number
+    /// of them keeps the file from being written. The draft then takes the file's place, and so does away with a link
+    /// found there rather than follow it.
+    ///
+    /// The draft is made beside the file, or in `drafts` if given: a folder on the same disk that this copy of the game
+    /// alone writes in, so that a draft left there by a kill is cleared at the next start (see ClearDrafts) and never
+    /// lies among files that are not the game's. Where it can't be made or moved from there, it is made beside the
+    /// file.
+    void Replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& drafts = {});
+
+private:
+    void ReplaceFrom(const std::filesystem::path& folder, const std::filesystem::path& path, std::string_view bytes);
 };
+
+/// Removes the drafts that copies of the game, this version or earlier ones, left in the folder when they were killed
+/// while writing: the plain files and links directly in it that are named as drafts are, never a folder or a link's
+/// target. Only while the folder is held (see FolderLock), as no other copy may be writing a draft there then. What
+/// can't be removed stays, and takes nothing from the saves.
+void ClearDrafts(const std::filesystem::path& folder);
 
 /// The machine's own disk.
 class FileSystem : public IFileSystem {

@@ -24,7 +24,7 @@ void Gallery::SaveImage(const engine::Bitmap& image, const std::string& album, c
             path.replace_filename(
                 fmt::format("{} ({}){}", wanted.stem().string(), number, wanted.extension().string()));
         const std::vector<std::uint8_t> png = image.EncodePng();
-        _files.Replace(path, std::string(png.begin(), png.end()));
+        _files.Replace(path, std::string(png.begin(), png.end()), _drafts);
     } catch (const std::exception& error) {
         engine::LogWarning("The picture was not saved. {}", error.what());
         path.clear();

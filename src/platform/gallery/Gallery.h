@@ -24,11 +24,13 @@ public:
     virtual void OpenSettings() = 0;
 };
 
-/// An album is a folder in the user's pictures folder, and the permission is that folder's.
+/// An album is a folder in the user's pictures folder, and the permission is that folder's. A photo is drafted in the
+/// data folder, which no other copy of the game writes in, so that a kill while it is written leaves nothing among the
+/// player's pictures, where other copies may be saving theirs.
 class Gallery final : public IGallery {
 public:
     Gallery(IFileSystem& files, const Folders& folders, IPageOpener& opener)
-        : _files(files), _pictures(folders.pictures), _opener(opener) {}
+        : _files(files), _pictures(folders.pictures), _drafts(folders.data), _opener(opener) {}
 
     EPermission RequestWritePermission() override;
     void SaveImage(const engine::Bitmap& image, const std::string& album, const std::string& filename,
@@ -37,7 +39,7 @@ public:
 
 private:
     IFileSystem& _files;
-    std::filesystem::path _pictures;
+    std::filesystem::path _pictures, _drafts;
     IPageOpener& _opener;
 };
 

@@ -8,7 +8,7 @@ void ShareSheet::Show(const std::string& text, const engine::Bitmap& image,
                       const std::function<void(EShareResult)>& onClosed) {
     try {
         const std::vector<std::uint8_t> jpg = image.EncodeJpg();
-        _files.Replace(_path, std::string(jpg.begin(), jpg.end()));
+        _files.Replace(_path, std::string(jpg.begin(), jpg.end()), _drafts);
     } catch (const std::exception& error) {
         engine::LogWarning("The picture was not shared. {}", error.what());
         onClosed(EShareResult::Failed);

@@ -17,18 +17,19 @@ public:
                       const std::function<void(EShareResult)>& onClosed) = 0;
 };
 
-/// Opens the picture, as a JPG in the cache folder, with the words on the clipboard.
+/// Opens the picture, as a JPG in the cache folder, with the words on the clipboard. As the album's, its draft is made
+/// in the data folder.
 class ShareSheet final : public IShareSheet {
 public:
     ShareSheet(IFileSystem& files, const Folders& folders, IPageOpener& opener)
-        : _files(files), _path(folders.cache / "Fen Lowe.jpg"), _opener(opener) {}
+        : _files(files), _path(folders.cache / "Fen Lowe.jpg"), _drafts(folders.data), _opener(opener) {}
 
     void Show(const std::string& text, const engine::Bitmap& image,
               const std::function<void(EShareResult)>& onClosed) override;
 
 private:
     IFileSystem& _files;
-    std::filesystem::path _path;
+    std::filesystem::path _path, _drafts;
     IPageOpener& _opener;
 };
 
