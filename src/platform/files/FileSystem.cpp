@@ -69,8 +69,9 @@ void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs
         try {
             ReplaceFrom(drafts, path, bytes);
             return;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // Most often another disk, or a folder that can't be written. Beside the file, the draft can always move.
+            engine::LogInfo("Drafting {} beside it instead. {}", path.filename().string(), error.what());
         }
     }
     ReplaceFrom(path.parent_path(), path, bytes);
