@@ -126,11 +126,16 @@ TEST_F(WidgetTest, AStillLabelMakesWayForWhatComesOverItAndComesBackWhenItGoes) 
     const Canvas& label = Instantiate(*LoadTemplate("label"))->RequireComponent<Canvas>();
     const auto white = label.Owner().GetComponentInChildren<Image>()->GetSprite();
     constexpr auto kSquare = R"({"Widget": {"size": [100, 100]}, "Image": {"sprite": "white"}})";
+    // In the middle of a frame, so that it is first looked at before any time has passed.
+    const auto switchOnByATween = [](SceneObject& spot) {
+        tween::Sequence().AppendCallback([&spot] { spot.SetActive(true); });
+    };
 
     struct Case {
         const char* what;
         std::string screen; // Where Spot does not yet show over the label.
         std::function<void(SceneObject& spot)> bring;
+        float seconds = 0; // That it takes to come, after the frame that brings it.
     };
     const std::vector<Case> cases{
         {"moves", R"({"name": "Spot", "Widget": {"size": [100, 100], "at": [700, 0]}, "Image": {"sprite": "white"}})",
@@ -158,14 +163,43 @@ TEST_F(WidgetTest, AStillLabelMakesWayForWhatComesOverItAndComesBackWhenItGoes) 
          [](SceneObject& spot) { spot.RequireComponent<CanvasGroup>().SetAlpha(1); }},
         {"gets a text", R"({"name": "Spot", "Widget": {"size": [300, 100]}, "Text": {"text": ""}})",
          [](SceneObject& spot) { spot.RequireComponent<Text>().SetText("Boo"); }},
+        {"is tinted in by a tween",
+         R"({"name": "Spot", "Widget": {"size": [100, 100]}, "Image": {"sprite": "white", "color": "#FFFFFF00"}})",
+         [](SceneObject& spot) { tween::Tint(spot.RequireComponent<Image>(), kWhite, 0.5f); }, 0.5f},
+
+        // What a part fades in as time passes, with nothing set while it does.
+        {"slides in, switched on by a tween",
+         R"({"name": "Spot", "active": false, "Widget": {"size": [100, 100]}, "Image": {"sprite": "white"},
+             "Motion": {"kind": "SlideIn"}})",
+         switchOnByATween, 1},
+        {"slides in with what holds it",
+         R"({"name": "Spot", "active": false, "Widget": {"size": [300, 100]}, "Motion": {"kind": "SlideIn"},
+             "children": [{"Widget": {}, "Text": {"text": "Boo"}}]})",
+         switchOnByATween, 1},
+        {"slides in late within a group that fades in",
+         fmt::format(R"({{"name": "Spot", "Widget": {{}}, "CanvasGroup": {{"alpha": 0}}, "children": [{{
+                          "Widget": {{}}, "Motion": {{"kind": "SlideIn", "delay": 0.5}}, "children": [{}]}}]}})",
+                     kSquare),
+         [](SceneObject& spot) { tween::Fade(spot.RequireComponent<CanvasGroup>(), 1, 0.2f); }, 1},
+        {"blinks back after a look while it was dark",
+         fmt::format(R"({{"name": "Spot", "active": false, "Motion": {{"kind": "Blink", "amount": 2, "seconds": 2}},
+                          "children": [{}]}})",
+                     kSquare),
+         [&](SceneObject& spot) {
+             spot.SetActive(true);
+             StepSeconds(1);
+             InvalidatePictures();
+         },
+         1},
     };
-    for (const auto& [what, screen, bring] : cases) {
+    for (const auto& [what, screen, bring, seconds] : cases) {
         SceneObject& opened = Open(screen);
         Step();
         const std::optional<Rect> free = label.ShownRect();
         ASSERT_TRUE(free) << what;
         bring(*opened.Find("Spot"));
         Step();
+        StepSeconds(seconds);
         const std::optional<Rect> aside = label.ShownRect();
         ASSERT_TRUE(aside) << what;
         EXPECT_NE(*aside, *free) << "the label stayed where Spot " << what;

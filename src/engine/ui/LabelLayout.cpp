@@ -29,6 +29,11 @@ void FindStops(std::vector<float>& stops, int axis, const Rect& wanted, const Re
 
 std::span<const std::optional<Rect>> LabelLayout::Place(std::span<const Rect> wanted, const Rect& area,
                                                         std::span<const Rect> keepClear) {
+    // Under a picture that covers the whole area, as a screen's dimmed backdrop does, nothing has a place.
+    if (std::ranges::any_of(keepClear, [&area](const Rect& rect) { return rect.Intersection(area) == area; })) {
+        _placed.assign(wanted.size(), std::nullopt);
+        return _placed;
+    }
     _taken.assign(keepClear.begin(), keepClear.end());
     _placed.clear();
     for (const Rect& label : wanted) {

@@ -15,7 +15,7 @@ namespace engine {
 /// It keeps its buffers from one call to the next, so that placing no more labels than before allocates nothing. A
 /// label that is free where it wants to be costs one test against each rectangle: some 2,000 instructions for six
 /// labels among 18 pictures. One in a crowd costs about the cube of the rectangles there: some 40 microseconds for six
-/// labels on one spot (bench/Labels.cpp).
+/// labels on one spot (bench/Labels.cpp). Under a rectangle that covers the whole area it costs next to nothing.
 class LabelLayout {
 public:
     /// One place for each wanted rectangle, good until the next call.

@@ -61,11 +61,13 @@ void Motion::Affect(WidgetState& state) const {
         return pose({swing, 0}, 0, 1);
     case EMotion::Blink:
         state.tint.a *= 1 - swell;
+        state.fading = true;
         return;
     case EMotion::PopIn:
         return pose({}, 0, Lerp(1 - amount, 1.0f, arrival));
     case EMotion::SlideIn:
         state.tint.a *= Clamp01(arrival);
+        state.fading = state.fading || periods < 1;
         return pose({0, amount * (1 - arrival)}, 0, 1);
     }
 }

@@ -133,10 +133,6 @@ void Widget::OnDisable() {
     InvalidateLayout();
 }
 
-void Widget::OnMoved() {
-    Use<Widgets>().NoteMoved(*this);
-}
-
 void WidgetPart::Awake() {
     _widget = &Owner().GetOrAddComponent<Widget>();
     _widget->_parts.push_back(this);

@@ -56,11 +56,9 @@ public:
 
 private:
     friend class WidgetPart;
-    friend class Widgets;
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override;
     void MoveHome(Vector2 home);
 
     Anchor _anchor;
@@ -75,9 +73,6 @@ private:
     Vector2 _home{0}; // Where layout last put the pivot. Whatever has moved the object since stays as an offset.
     std::optional<Vector2> _placedSize;
     std::vector<WidgetPart*> _parts;
-    // Where it is among the pictures that the labels keep clear of, if the search that Widgets counts found it.
-    std::uint32_t _pictureSearch = 0;
-    std::size_t _pictureIndex = 0;
 };
 
 /// Something that a widget shows or does. If its object has no Widget, it adds one that fills the parent.
@@ -89,7 +84,9 @@ public:
     virtual Vector2 Measure(Vector2 offered) { return offered; }
     /// Takes over placing the children that do not float, and says whether it has.
     virtual bool PlaceChildren(const Rect&) { return false; }
-    /// Changes what holds for its widget and all below it.
+    /// Changes what holds for its widget and all below it. One that changes the tint by itself as time passes sets
+    /// `fading`; whatever else it does that may start or stop a widget showing is set through a call that has the
+    /// pictures searched again (see InvalidatePictures).
     virtual void Affect(WidgetState&) const {}
     virtual void Paint(class Painter&) {}
 
@@ -107,7 +104,8 @@ private:
 void InvalidateLayout();
 
 /// Has the screen canvases searched again for their pictures and texts before world labels are next kept clear of them.
-/// Whatever may start or stop a widget showing something calls it; moves and layout need no call.
+/// Whatever is set that may start or stop a widget showing something calls it; moves, layout and a tint that a part
+/// changes with time (WidgetState::fading) need no call.
 void InvalidatePictures();
 /// Calls InvalidatePictures if a new alpha makes something start or stop showing.
 void NoteAlphaChange(float before, float after);

@@ -15,6 +15,9 @@ struct WidgetState {
     ELook look = ELook::Normal;
     bool interactable = true;
     bool touchable = true;
+    /// A part above changes the tint by itself as time passes, as a Motion that blinks or slides in does, so whether
+    /// the widget shows may change from one frame to the next with nothing set.
+    bool fading = false;
 };
 
 /// Lets the running parts of a widget change what it and those below it inherit.

@@ -22,11 +22,9 @@ Control* RunningControl(const Widget& widget) {
     return control && control->IsRunning() ? control : nullptr;
 }
 
-/// The part of its widget where it shows a picture or a text, around the pivot.
-std::optional<Rect> InkOf(const Widget& widget, const WidgetState& state) {
+/// The part of its widget where its parts show a picture or a text, around the pivot, whatever tint it inherits.
+std::optional<Rect> InkOfParts(const Widget& widget) {
     std::optional<Rect> ink;
-    if (state.tint.a <= 0)
-        return ink;
     for (WidgetPart* part : widget.Parts()) {
         if (!part->IsRunning())
             continue;
@@ -37,6 +35,11 @@ std::optional<Rect> InkOf(const Widget& widget, const WidgetState& state) {
             ink = ink ? ink : text->LinesRect();
     }
     return ink;
+}
+
+/// The part of its widget where it shows a picture or a text, around the pivot.
+std::optional<Rect> InkOf(const Widget& widget, const WidgetState& state) {
+    return state.tint.a > 0 ? InkOfParts(widget) : std::nullopt;
 }
 
 /// The box round what it shows, in its own units.
@@ -104,13 +107,8 @@ void Widgets::LayOut() {
 
 void Widgets::KeepLabelsClear() {
     FindLabels();
-    if (_labels.empty()) {
-        // Nobody looks at the pictures until labels show again, so a move is remembered as a change.
-        if (!_movedPictures.empty())
-            InvalidatePictures();
-        _movedPictures.clear();
+    if (_labels.empty())
         return;
-    }
     UpdatePictures();
     _keepClear.clear();
     for (const Picture& picture : _pictures)
@@ -166,37 +164,32 @@ void Widgets::FindLabels() {
 }
 
 void Widgets::UpdatePictures() {
-    const Rect screen{{0, 0}, Use<Screen>().Size()};
-    const auto shownPart = [&screen](const Widget& widget, const WidgetState& state) {
-        return widget.ScreenRect().Intersection(state.clip.value_or(screen));
-    };
     if (std::exchange(_picturesStale, false)) {
-        // Each is kept even while none of it shows, so that it is looked at again when it moves.
-        ++_pictureSearch;
+        // Each is kept even while none of it shows, so that it is looked at again when it moves or, if it may come to
+        // show by itself, as time passes.
         _pictures.clear();
         for (const Canvas* canvas : BackToFront())
             if (canvas->Space() == ECanvasSpace::Screen)
                 VisitWidgets(canvas->Owner(), {}, [&](Widget& widget, const WidgetState& state) {
-                    if (!InkOf(widget, state))
-                        return;
-                    widget._pictureSearch = _pictureSearch;
-                    widget._pictureIndex = _pictures.size();
-                    _pictures.push_back({&widget, &canvas->Owner(), shownPart(widget, state)});
+                    if (state.fading ? InkOfParts(widget) : InkOf(widget, state)) {
+                        _pictures.push_back({.widget = &widget, .canvas = &canvas->Owner()});
+                        LookAgain(_pictures.back(), state);
+                    }
                 });
-    } else {
-        // A move changes where a widget shows, and never whether it does.
-        for (const std::size_t index : _movedPictures) {
-            Picture& picture = _pictures[index];
-            picture.shown = shownPart(*picture.widget, StateOf(picture.widget->Owner(), *picture.canvas));
-        }
+        return;
     }
-    _movedPictures.clear();
+    // Nothing else has been set that may change which widgets show, nor the rectangles that they are laid out in.
+    for (Picture& picture : _pictures)
+        if (picture.fading || picture.place != picture.widget->Owner().TransformRevision())
+            LookAgain(picture, StateOf(picture.widget->Owner(), *picture.canvas));
 }
 
-// A widget that has moved says so once, and again only after its place has been read: as it is once looked at again.
-void Widgets::NoteMoved(const Widget& widget) {
-    if (!_picturesStale && widget._pictureSearch == _pictureSearch)
-        _movedPictures.push_back(widget._pictureIndex);
+void Widgets::LookAgain(Picture& picture, const WidgetState& state) const {
+    const Widget& widget = *picture.widget;
+    const Rect screen{{0, 0}, Use<Screen>().Size()};
+    picture.shown = InkOf(widget, state) ? widget.ScreenRect().Intersection(state.clip.value_or(screen)) : Rect{};
+    picture.place = widget.Owner().TransformRevision();
+    picture.fading = state.fading;
 }
 
 std::vector<Canvas*> Widgets::BackToFront() {

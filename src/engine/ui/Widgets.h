@@ -10,6 +10,7 @@ namespace engine {
 class Canvas;
 class TextField;
 struct InputEvent;
+struct WidgetState;
 
 /// A widget that is on the screen now. The pointer is good until the end of the frame.
 struct VisibleWidget {
@@ -52,7 +53,6 @@ public:
 
 private:
     friend class Canvas;
-    friend class Widget;
 
     /// A world canvas that keeps in view, as the camera shows it now.
     struct Label {
@@ -60,11 +60,14 @@ private:
         Rect wanted; // In pixels.
         Vector3 right, up; // Metres that it moves for a pixel across and up the screen.
     };
-    /// A widget of a screen canvas that shows a picture or a text, and the part of it that is on the screen.
+    /// A widget of a screen canvas that shows a picture or a text, or may come to by itself, and the part of it that
+    /// is on the screen.
     struct Picture {
         Widget* widget;
         const SceneObject* canvas;
-        Rect shown; // Empty while it is clipped or off the screen.
+        Rect shown; // Empty while it shows nothing, is clipped or is off the screen.
+        std::uint32_t place; // Its object's transform revision when it was last looked at.
+        bool fading; // A part above changes its tint with time, so it is looked at again every frame.
     };
 
     void Add(Canvas& canvas) { _canvases.push_back(&canvas); }
@@ -74,16 +77,16 @@ private:
     void Submit(DrawQueue& queue) override;
     void FollowScreen();
     /// Slides the world canvases that keep in view to where the main camera shows them whole and clear of each other
-    /// and of the screen canvases' pictures and texts. It walks the screen canvases only after something has changed
-    /// there other than a move, and allocates nothing once it has placed as many labels before. Six labels apart over
-    /// 18 pictures cost some 16,000 instructions a frame (under 2 microseconds), whether or not a picture moves; six on
-    /// one spot, some 45 microseconds (bench/Labels.cpp).
+    /// and of the screen canvases' pictures and texts. It walks the screen canvases only after something has been set
+    /// there that may start or stop a widget showing, and allocates nothing once it has placed as many labels before.
+    /// Six labels apart over 18 pictures cost some 16,500 instructions a frame (under 2 microseconds), and some 17,500
+    /// while a picture moves; six on one spot, some 45 microseconds (bench/Labels.cpp).
     void KeepLabelsClear();
     void FindLabels();
-    /// Brings the pictures up to date: by a walk over the screen canvases if anything but a move has changed them, else
-    /// by looking again at those that have moved.
+    /// Brings the pictures up to date: by a walk over the screen canvases if something has been set that may change
+    /// which widgets show, else by looking again at those that have moved or are fading.
     void UpdatePictures();
-    void NoteMoved(const Widget& widget);
+    void LookAgain(Picture& picture, const WidgetState& state) const;
     void TakeInput();
     void Handle(const InputEvent& event);
     std::vector<Canvas*> BackToFront();
@@ -105,8 +108,6 @@ private:
     std::vector<Rect> _wanted, _keepClear;
     LabelLayout _layout;
     std::vector<Picture> _pictures; // Back to front, as the last walk found them.
-    std::vector<std::size_t> _movedPictures; // Those of them that have moved since they were last looked at.
-    std::uint32_t _pictureSearch = 0; // Counts the walks, so that a widget can tell whether the last one found it.
     bool _picturesStale = true;
 };
 
