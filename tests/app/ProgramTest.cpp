@@ -155,6 +155,61 @@ void BecomePlayer() {
         _exit(126);
 }
 
+TEST_F(ProgramTest, ADataFolderThatCannotBeOneIsRefusedInOneLineThatSaysWhy) {
+    const std::string file = (root.Path() / "notes.txt").string(), locked = (root.Path() / "locked").string();
+    root.Write("notes.txt", "a player's own notes");
+    fs::create_directory(locked);
+    HandToPlayer(root.Path());
+    HandToPlayer(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string nowhere = ", so there is nowhere to keep the game's progress. Choose a folder with --data-dir\n";
+    struct Case {
+        std::string what;
+        std::vector<std::string> arguments;
+        std::vector<std::pair<const char*, std::string>> variables;
+        std::string refusal; // Empty where the game plays.
+    };
+    const Case cases[] = {
+        {"HOME names a file",
+         {},
+         {{"HOME", file}},
+         "The data folder " + file + "/.local/share/fenlowe can't be made, as " + file + " is not a folder"},
+        {"XDG_DATA_HOME is under a file",
+         {},
+         {{"HOME", root.Path().string()}, {"XDG_DATA_HOME", file + "/share"}},
+         "The data folder " + file + "/share/fenlowe can't be made, as " + file + " is not a folder"},
+        {"the data folder is a device", {"--data-dir", "/dev/null"}, {}, "The data folder /dev/null is not a folder"},
+        {"the data folder would be in a folder that can't be written",
+         {"--data-dir", locked + "/data"},
+         {},
+         "The data folder " + locked + "/data can't be made in " + locked + " (Permission denied)"},
+        {"the data folder is there but can't be written", {"--data-dir", locked}, {}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE("When " + test.what);
+        std::vector<std::string> command{GAME_PROGRAM, "--seed", "1"};
+        command.insert(command.end(), test.arguments.begin(), test.arguments.end());
+        Program game(command, [&] {
+            unsetenv("XDG_DATA_HOME");
+            for (const auto& [variable, value] : test.variables)
+                setenv(variable, value.c_str(), 1);
+            Offscreen(), BecomePlayer();
+        });
+        if (test.refusal.empty()) {
+            EXPECT_TRUE(game.RunsUntil([&] {
+                return game.Errors().find("App state -> AppStateMenu") != std::string::npos;
+            })) << "It does not play: "
+                << game.Ending() << "\n"
+                << game.Errors();
+            continue;
+        }
+        EXPECT_EQ(game.Ending(30s), "exit 1");
+        EXPECT_EQ(game.Errors(), "Fen Lowe can't start: " + test.refusal + nowhere);
+    }
+    EXPECT_EQ(root.Read("notes.txt"), "a player's own notes");
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
 TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
     std::error_code gone; // The file is none of the game's business now, so it may not be there.
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> fates{
