@@ -157,12 +157,16 @@ void BecomePlayer() {
 }
 
 TEST_F(ProgramTest, ADataFolderThatCannotBeOneIsRefusedInOneLineThatSaysWhy) {
-    const std::string file = (root.Path() / "notes.txt").string(), locked = (root.Path() / "locked").string();
+    const std::string file = (root.Path() / "notes.txt").string(), locked = (root.Path() / "locked").string(),
+                      shut = (root.Path() / "shut").string();
     root.Write("notes.txt", "a player's own notes");
-    fs::create_directory(locked);
     HandToPlayer(root.Path());
-    HandToPlayer(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    for (const auto& [folder, mode] :
+         {std::pair{locked, fs::perms::owner_read | fs::perms::owner_exec}, std::pair{shut, fs::perms::none}}) {
+        fs::create_directory(folder);
+        HandToPlayer(folder);
+        fs::permissions(folder, mode);
+    }
     const std::string nowhere = ", so there is nowhere to keep the game's progress. Choose a folder with --data-dir\n";
     struct Case {
         std::string what;
@@ -184,6 +188,10 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeOneIsRefusedInOneLineThatSaysWhy) {
          {"--data-dir", locked + "/data"},
          {},
          "The data folder " + locked + "/data can't be made in " + locked + " (Permission denied)"},
+        {"the data folder would be under a folder that can't be searched",
+         {"--data-dir", shut + "/fenlowe/data"},
+         {},
+         "The data folder " + shut + "/fenlowe/data can't be made in " + shut + " (Permission denied)"},
         {"the data folder is there but can't be written", {"--data-dir", locked}, {}, ""},
     };
     for (const Case& test : cases) {
@@ -209,6 +217,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeOneIsRefusedInOneLineThatSaysWhy) {
     }
     EXPECT_EQ(root.Read("notes.txt"), "a player's own notes");
     EXPECT_TRUE(fs::is_empty(locked));
+    fs::permissions(shut, fs::perms::owner_all);
 }
 
 TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
