@@ -56,9 +56,8 @@ bool FolderLock::TryHold(const std::filesystem::path& folder) {
                            folder.string(), std::strerror(onFolder.Reason()), file.string(),
                            std::strerror(onFile.Reason()));
     } else if (!onFolder.Held()) {
-        engine::LogWarning(
-            "Another copy of the game could use {} at once if {} went: can't lock the folder itself ({})",
-            folder.string(), file.string(), std::strerror(onFolder.Reason()));
+        engine::LogWarning("Only {} keeps other copies of the game out of {}: can't lock the folder itself ({})",
+                           file.string(), folder.string(), std::strerror(onFolder.Reason()));
     } else if (!onFile.Held()) {
         engine::LogWarning("An earlier version of the game could use {} at once: can't lock {} ({})", folder.string(),
                            file.string(), std::strerror(onFile.Reason()));

@@ -18,9 +18,8 @@ public:
 /// never keeps the next one out. Two are held, and another copy is kept out by either:
 /// - the folder itself, which nothing in the folder can be removed or replaced to get round, but which can be opened
 ///   only where the folder can be read;
-/// - a file in it, which earlier versions lock alone, and which can be had in a folder that can be written but not
-/// read.
-///   It stays in the folder, as removing it while it is held would let an earlier version make a new one and play too.
+/// - a file in it, which earlier versions lock alone, and which can be had where the folder can be written but not
+///   read. It stays, as removing it while it is held would let an earlier version make a new one and play as well.
 class FolderLock final : public IFolderLock {
 public:
     static constexpr const char* kFile = "running.lock";
