@@ -145,7 +145,7 @@ TEST_F(ProgramTest, WithNoDisplayTheGameSaysSoInOneLineAndLeavesItsFolderAlone) 
     EXPECT_FALSE(fs::exists(data));
 }
 
-/// When the test runs as root, the second copy runs as a player does, to whom a file's permissions apply.
+/// When the test runs as root, the copies run as a player does, to whom a file's permissions apply.
 constexpr uid_t kPlayer = 65534;
 void HandToPlayer(const fs::path& folder) {
     if (geteuid() == 0 && chown(folder.c_str(), kPlayer, kPlayer) != 0)
@@ -221,7 +221,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeOneIsRefusedInOneLineThatSaysWhy) {
 }
 
 TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
-    std::error_code gone; // The file is none of the game's business now, so it may not be there.
+    std::error_code gone; // A fate that can't befall the file leaves it as it was.
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> fates{
         {"left alone", [](const fs::path&) {}},
         {"removed", [&](const fs::path& file) { fs::remove(file, gone); }},

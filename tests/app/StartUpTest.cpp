@@ -82,6 +82,14 @@ TEST_F(StartUpTest, TheGameAndAnEarlierVersionKeepEachOtherOutByTheFileThatVersi
     EXPECT_EQ(holdAsTheEarlierVersion(), -1);
 }
 
+TEST_F(StartUpTest, ALinkAtTheLockFileIsNeitherFollowedNorAWayIn) {
+    const tests::TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.Path() / "made", data.Path() / platform::FolderLock::kFile);
+    LaunchToMenu();
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "made"));
+    EXPECT_FALSE(platform::FolderLock().TryHold(data.Path()));
+}
+
 TEST_F(StartUpTest, AProgramStartedWhileTheFolderIsHeldDoesNotKeepIt) {
     auto lock = std::make_unique<platform::FolderLock>();
     ASSERT_TRUE(lock->TryHold(data.Path()));
