@@ -40,6 +40,7 @@ void OpenDataFolder(const LaunchOptions& options) {
     if (!options.scene.empty())
         return; // A scene started alone writes nothing, so it may share the folder.
 
+    device.folders.MakeData();
     auto lock = std::make_unique<platform::FolderLock>();
     if (!lock->TryHold(device.folders.data)) {
         throw Error("Fen Lowe is already running with the data folder {}. Only one copy can play there at a time, so "

@@ -28,9 +28,9 @@ struct LaunchOptions {
     engine::EngineOptions ForEngine() const;
 };
 
-/// Sets the running engine's folders. For the whole game it also holds the data folder for as long as the engine runs,
-/// and opens the log in it; if another copy of the game holds that folder, it throws, having written no file. Comes
-/// before anything is shown, so that a second copy shows nothing either.
+/// Sets the running engine's folders. For the whole game it also makes the data folder, holds it for as long as the
+/// engine runs, and opens the log in it; if that folder can't be made, or another copy of the game holds it, it throws,
+/// having written no file. Comes before anything is shown, so that a second copy shows nothing either.
 void OpenDataFolder(const LaunchOptions& options);
 
 /// Opens the game, or the one scene asked for, in the running engine, once OpenDataFolder has. It plays as the engine

@@ -68,6 +68,15 @@ fs::path PicturesFolder(const fs::path& home) {
     return home / "Pictures";
 }
 
+// The nearest of the folder and those above it that is there, even as a link to nothing, which stands in the way of a
+// folder that can't be made.
+fs::path NearestThere(const fs::path& folder) {
+    fs::path there = fs::absolute(folder);
+    for (std::error_code hidden; there != there.root_path() && !fs::exists(fs::symlink_status(there, hidden));)
+        there = there.parent_path();
+    return there;
+}
+
 } // namespace
 
 Folders Folders::OfUser() {
@@ -79,6 +88,23 @@ Folders Folders::OfUser() {
 
 Folders Folders::Inside(const fs::path& root) {
     return {root, root / "Cache", root / "Pictures"};
+}
+
+void Folders::MakeData() const {
+    std::error_code failure, hidden;
+    fs::create_directories(data, failure);
+    if (fs::is_directory(data, hidden))
+        return;
+    constexpr std::string_view kNowhere =
+        "so there is nowhere to keep the game's progress. Choose a folder with --data-dir";
+    const fs::path there = NearestThere(data);
+    if (there == fs::absolute(data))
+        throw engine::Error("The data folder {} is not a folder, {}", data.string(), kNowhere);
+    if (!fs::is_directory(there, hidden))
+        throw engine::Error("The data folder {} can't be made, as {} is not a folder, {}", data.string(),
+                            there.string(), kNowhere);
+    throw engine::Error("The data folder {} can't be made in {} ({}), {}", data.string(), there.string(),
+                        failure.message(), kNowhere);
 }
 
 } // namespace platform

@@ -19,6 +19,11 @@ struct Folders {
     static Folders OfUser();
     /// All three inside one folder.
     static Folders Inside(const std::filesystem::path& root);
+
+    /// Makes the data folder if need be. Throws, naming it and why, where it cannot be one: something that is not a
+    /// folder stands at its place or above it, or the system refuses to make it. One that is there but cannot be
+    /// written is left to play without saves.
+    void MakeData() const;
 };
 
 /// What the program that started the engine has decided about the machine it runs on.

@@ -330,11 +330,14 @@ TEST_F(DataTest, TheMenuIsReachedWhateverTheSavesHold) {
 }
 
 TEST_F(DataTest, TheGamePlaysOnAndSaysSoWhenNothingCanBeWritten) {
-    // A folder cannot be made under a file, not even by root.
-    data.Write("file", "");
-    options.dataFolder = data.Path() / "file" / "data";
+    // Nothing can be written under a file, not even by root. A folder that is a file at the start is refused, so the
+    // folder becomes one as the game plays.
+    const std::filesystem::path folder = data.Path() / "data";
+    options.dataFolder = folder;
     Launch();
     game->UntilState("Menu");
+    std::filesystem::rename(folder, data.Path() / "gone");
+    data.Write("data", "");
     Resolve<IMoneyState>().Add(5);
     game->Step(1200);
     EXPECT_EQ(Resolve<IMoneyState>().Money().Value(), 5u);

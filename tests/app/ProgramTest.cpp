@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,7 +145,7 @@ TEST_F(ProgramTest, WithNoDisplayTheGameSaysSoInOneLineAndLeavesItsFolderAlone) 
     EXPECT_FALSE(fs::exists(data));
 }
 
-/// When the test runs as root, the second copy runs as a player does, to whom a file's permissions apply.
+/// When the test runs as root, the copies run as a player does, to whom a file's permissions apply.
 constexpr uid_t kPlayer = 65534;
 void HandToPlayer(const fs::path& folder) {
     if (geteuid() == 0 && chown(folder.c_str(), kPlayer, kPlayer) != 0)
@@ -155,8 +156,72 @@ void BecomePlayer() {
         _exit(126);
 }
 
+TEST_F(ProgramTest, ADataFolderThatCannotBeOneIsRefusedInOneLineThatSaysWhy) {
+    const std::string file = (root.Path() / "notes.txt").string(), locked = (root.Path() / "locked").string(),
+                      shut = (root.Path() / "shut").string();
+    root.Write("notes.txt", "a player's own notes");
+    HandToPlayer(root.Path());
+    for (const auto& [folder, mode] :
+         {std::pair{locked, fs::perms::owner_read | fs::perms::owner_exec}, std::pair{shut, fs::perms::none}}) {
+        fs::create_directory(folder);
+        HandToPlayer(folder);
+        fs::permissions(folder, mode);
+    }
+    const std::string nowhere = ", so there is nowhere to keep the game's progress. Choose a folder with --data-dir\n";
+    struct Case {
+        std::string what;
+        std::vector<std::string> arguments;
+        std::vector<std::pair<const char*, std::string>> variables;
+        std::string refusal; // Empty where the game plays.
+    };
+    const Case cases[] = {
+        {"HOME names a file",
+         {},
+         {{"HOME", file}},
+         "The data folder " + file + "/.local/share/fenlowe can't be made, as " + file + " is not a folder"},
+        {"XDG_DATA_HOME is under a file",
+         {},
+         {{"HOME", root.Path().string()}, {"XDG_DATA_HOME", file + "/share"}},
+         "The data folder " + file + "/share/fenlowe can't be made, as " + file + " is not a folder"},
+        {"the data folder is a device", {"--data-dir", "/dev/null"}, {}, "The data folder /dev/null is not a folder"},
+        {"the data folder would be in a folder that can't be written",
+         {"--data-dir", locked + "/data"},
+         {},
+         "The data folder " + locked + "/data can't be made in " + locked + " (Permission denied)"},
+        {"the data folder would be under a folder that can't be searched",
+         {"--data-dir", shut + "/fenlowe/data"},
+         {},
+         "The data folder " + shut + "/fenlowe/data can't be made in " + shut + " (Permission denied)"},
+        {"the data folder is there but can't be written", {"--data-dir", locked}, {}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE("When " + test.what);
+        std::vector<std::string> command{GAME_PROGRAM, "--seed", "1"};
+        command.insert(command.end(), test.arguments.begin(), test.arguments.end());
+        Program game(command, [&] {
+            unsetenv("XDG_DATA_HOME");
+            for (const auto& [variable, value] : test.variables)
+                setenv(variable, value.c_str(), 1);
+            Offscreen(), BecomePlayer();
+        });
+        if (test.refusal.empty()) {
+            EXPECT_TRUE(game.RunsUntil([&] {
+                return game.Errors().find("App state -> AppStateMenu") != std::string::npos;
+            })) << "It does not play: "
+                << game.Ending() << "\n"
+                << game.Errors();
+            continue;
+        }
+        EXPECT_EQ(game.Ending(30s), "exit 1");
+        EXPECT_EQ(game.Errors(), "Fen Lowe can't start: " + test.refusal + nowhere);
+    }
+    EXPECT_EQ(root.Read("notes.txt"), "a player's own notes");
+    EXPECT_TRUE(fs::is_empty(locked));
+    fs::permissions(shut, fs::perms::owner_all);
+}
+
 TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
-    std::error_code gone; // The file is none of the game's business now, so it may not be there.
+    std::error_code gone; // A fate that can't befall the file leaves it as it was.
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> fates{
         {"left alone", [](const fs::path&) {}},
         {"removed", [&](const fs::path& file) { fs::remove(file, gone); }},
@@ -178,6 +243,104 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
         EXPECT_EQ(secondCopy.Ending(30s), "exit 1");
         EXPECT_THAT(secondCopy.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
                                                       "folder [^\n]*\n"));
+    }
+}
+
+/// What the release before this one did to keep a folder to itself, and no more: it locked running.lock alone, made
+/// if need be and opened through a link, and played without a lock where that file could not be opened or locked.
+/// False where it was refused. The lock is held until the process ends.
+bool HoldAsTheEarlierVersion(const fs::path& folder) {
+    const int descriptor = open((folder / "running.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    return descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+enum class EVersion { This, Earlier };
+
+/// A copy of either version that holds the folder in a process of its own, as the player, for as long as this lives.
+class FirstCopy {
+public:
+    FirstCopy(EVersion version, const fs::path& folder) {
+        std::array<int, 2> held{};
+        if (pipe(held.data()) != 0)
+            throw std::runtime_error("No pipe to a first copy");
+        _process = fork();
+        if (_process == 0) {
+            BecomePlayer();
+            platform::FolderLock lock;
+            const char plays = version == EVersion::This ? lock.TryHold(folder) : HoldAsTheEarlierVersion(folder);
+            if (write(held[1], &plays, 1) != 1)
+                _exit(126);
+            pause();
+        }
+        close(held[1]);
+        if (read(held[0], &_plays, 1) != 1)
+            _plays = 0;
+        close(held[0]);
+    }
+    FirstCopy(const FirstCopy&) = delete;
+    FirstCopy& operator=(const FirstCopy&) = delete;
+    ~FirstCopy() {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+    }
+
+    bool Plays() const { return _plays != 0; }
+
+private:
+    pid_t _process = -1;
+    char _plays = 0;
+};
+
+TEST_F(ProgramTest, ASecondCopyOfEitherVersionIsRefusedInAFolderThatCanBeWrittenIfNotRead) {
+    constexpr fs::perms kOwn = fs::perms::owner_all, kWriteNotRead = fs::perms::owner_write | fs::perms::owner_exec;
+    struct Case {
+        const char* what;
+        EVersion first;
+        fs::perms before; // The folder's, when the first copy starts.
+        std::optional<fs::perms> whilePlaying;
+        EVersion second;
+    };
+    const Case cases[] = {
+        {"this version in a folder it can write but not read", EVersion::This, kWriteNotRead, {}, EVersion::This},
+        {"this version in a folder made unreadable as it plays", EVersion::This, kOwn, kWriteNotRead, EVersion::This},
+        {"the earlier version after this one", EVersion::This, kOwn, {}, EVersion::Earlier},
+        {"the earlier version after this one, in a folder it can't read",
+         EVersion::This,
+         kWriteNotRead,
+         {},
+         EVersion::Earlier},
+        {"this version after the earlier one, in a folder it can't read",
+         EVersion::Earlier,
+         kWriteNotRead,
+         {},
+         EVersion::This},
+    };
+    HandToPlayer(root.Path());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(data);
+        fs::create_directory(data);
+        HandToPlayer(data);
+        fs::permissions(data, test.before);
+        const FirstCopy first(test.first, data);
+        ASSERT_TRUE(first.Plays());
+        if (test.whilePlaying)
+            fs::permissions(data, *test.whilePlaying);
+
+        if (test.second == EVersion::Earlier) {
+            const pid_t second = fork();
+            if (second == 0)
+                BecomePlayer(), _exit(HoldAsTheEarlierVersion(data) ? 0 : 1);
+            int status = 0;
+            waitpid(second, &status, 0);
+            EXPECT_EQ(WEXITSTATUS(status), 1) << "The earlier version plays beside this one";
+        } else {
+            Program second(Game(), [] { Offscreen(), BecomePlayer(); });
+            EXPECT_EQ(second.Ending(30s), "exit 1");
+            EXPECT_THAT(second.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
+                                                      "folder [^\n]*\n"));
+        }
+        fs::permissions(data, kOwn);
     }
 }
 

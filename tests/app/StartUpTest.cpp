@@ -67,16 +67,47 @@ TEST_F(StartUpTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
     EXPECT_FALSE(platform::FolderLock().TryHold(data.Path())) << "The running game holds its folder";
 }
 
-TEST_F(StartUpTest, AnEarlierVersionsLockFileKeepsTheFolderOnlyWhileItIsHeld) {
-    const std::filesystem::path earlier = data.Path() / platform::FolderLock::kEarlierFile;
-    data.Write(platform::FolderLock::kEarlierFile, "");
-    const int earlierCopy = open(earlier.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(flock(earlierCopy, LOCK_EX), 0);
+TEST_F(StartUpTest, TheGameAndAnEarlierVersionKeepEachOtherOutByTheFileThatVersionLocks) {
+    const std::filesystem::path file = data.Path() / platform::FolderLock::kFile;
+    const auto holdAsTheEarlierVersion = [&] {
+        const int copy = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        return copy >= 0 && flock(copy, LOCK_EX | LOCK_NB) == 0 ? copy : -1;
+    };
+    const int earlierCopy = holdAsTheEarlierVersion();
+    ASSERT_GE(earlierCopy, 0);
     EXPECT_FALSE(platform::FolderLock().TryHold(data.Path()));
     close(earlierCopy);
 
     LaunchToMenu();
-    EXPECT_FALSE(std::filesystem::exists(earlier));
+    EXPECT_EQ(holdAsTheEarlierVersion(), -1);
+}
+
+TEST_F(StartUpTest, ALinkAtTheLockFileIsNeitherFollowedNorAWayIn) {
+    const tests::TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.Path() / "made", data.Path() / platform::FolderLock::kFile);
+    LaunchToMenu();
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "made"));
+    EXPECT_FALSE(platform::FolderLock().TryHold(data.Path()));
+}
+
+TEST_F(StartUpTest, AProgramStartedWhileTheFolderIsHeldDoesNotKeepIt) {
+    auto lock = std::make_unique<platform::FolderLock>();
+    ASSERT_TRUE(lock->TryHold(data.Path()));
+    std::array<int, 2> started{}; // Its end in the program closes as the program starts.
+    ASSERT_EQ(pipe2(started.data(), O_CLOEXEC), 0);
+    const pid_t program = fork();
+    if (program == 0) {
+        execlp("sleep", "sleep", "60", nullptr);
+        _exit(127);
+    }
+    close(started[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(started[0], &nothing, 1), 0);
+    close(started[0]);
+    lock.reset();
+    EXPECT_TRUE(platform::FolderLock().TryHold(data.Path())) << "The program keeps the folder";
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
 }
 
 TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {

@@ -8,68 +8,62 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace platform {
-namespace {
 
-namespace fs = std::filesystem;
-
-/// 0, or why the open file can't be locked now. A lock of the open file, not of the process, so that a second hold
-/// within one process fails as well.
-int Lock(int descriptor) {
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EINTR)
-            return errno;
+FolderLock::Hold::Hold(int opened) : _descriptor(opened), _reason(opened < 0 ? errno : 0) {
+    // A lock of the open file, not of the process, so that a second hold within one process fails as well.
+    while (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            _reason = errno;
+            close(std::exchange(_descriptor, -1));
+        }
     }
-    return 0;
 }
 
-void WarnUnlocked(const fs::path& folder, const char* what, int reason) {
-    engine::LogWarning("Another copy of the game could use {} at once: can't {} it: {}", folder.string(), what,
-                       std::strerror(reason));
+FolderLock::Hold::Hold(Hold&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)), _reason(std::exchange(other._reason, -1)) {}
+
+FolderLock::Hold& FolderLock::Hold::operator=(Hold&& other) noexcept {
+    std::swap(_descriptor, other._descriptor);
+    std::swap(_reason, other._reason);
+    return *this;
 }
 
-/// Whether a copy of an earlier version plays in the folder. If none does, its file goes.
-bool HeldByAnEarlierVersion(const fs::path& folder) {
-    const fs::path path = folder / FolderLock::kEarlierFile;
-    std::error_code failure;
-    if (!fs::is_regular_file(fs::symlink_status(path, failure)))
-        return false; // Something else by that name is none of the game's business.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    const bool held = descriptor >= 0 && Lock(descriptor) == EWOULDBLOCK;
-    if (descriptor >= 0)
-        close(descriptor);
-    if (!held)
-        fs::remove(path, failure);
-    return held;
-}
-
-} // namespace
-
-FolderLock::~FolderLock() {
+FolderLock::Hold::~Hold() {
     if (_descriptor >= 0)
         close(_descriptor);
 }
 
-bool FolderLock::TryHold(const fs::path& folder) {
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    // Programs that the game starts must not inherit the lock and keep it after the game has gone.
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        WarnUnlocked(folder, "open", errno);
-        return true;
-    }
-    const int reason = Lock(descriptor);
-    if (reason == EWOULDBLOCK || (reason == 0 && HeldByAnEarlierVersion(folder))) {
-        close(descriptor);
+bool FolderLock::Hold::Taken() const {
+    return _reason == EWOULDBLOCK;
+}
+
+bool FolderLock::TryHold(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFile;
+    // Programs that the game starts must not inherit either lock and keep it after the game has gone.
+    Hold onFolder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (onFolder.Taken())
         return false;
+    // Made as earlier versions make it, but never through a link, and a pipe there must not hold up the start.
+    Hold onFile(open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644));
+    if (onFile.Taken())
+        return false;
+
+    if (!onFolder.Held() && !onFile.Held()) {
+        engine::LogWarning("Another copy of the game could use {} at once: can't lock it ({}) nor {} ({})",
+                           folder.string(), std::strerror(onFolder.Reason()), file.string(),
+                           std::strerror(onFile.Reason()));
+    } else if (!onFolder.Held()) {
+        engine::LogWarning("Only {} keeps other copies of the game out of {}: can't lock the folder itself ({})",
+                           file.string(), folder.string(), std::strerror(onFolder.Reason()));
+    } else if (!onFile.Held()) {
+        engine::LogWarning("An earlier version of the game could use {} at once: can't lock {} ({})", folder.string(),
+                           file.string(), std::strerror(onFile.Reason()));
     }
-    if (reason != 0)
-        WarnUnlocked(folder, "lock", reason);
-    if (_descriptor >= 0)
-        close(_descriptor);
-    _descriptor = descriptor;
+    _onFolder = std::move(onFolder);
+    _onFile = std::move(onFile);
     return true;
 }
 
