@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -187,35 +188,40 @@ TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
         << "a run leaves no draft of its own";
 }
 
-// A pipe would hold up the start for ever, and a link would have the game write its lines into another file.
-TEST_F(StartUpTest, NeitherAPipeNorALinkInPlaceOfTheLogOrTheAnalyticsIsWrittenInto) {
+// A pipe would hold up the start for ever, and a link or a second name of another file would have the game write its
+// lines into that file.
+TEST_F(StartUpTest, NothingButAPlainFileOfItsOwnInPlaceOfTheLogOrTheAnalyticsIsWrittenInto) {
     namespace fs = std::filesystem;
     const tests::TempFolder elsewhere;
     const fs::path notes = elsewhere.Path() / "notes.txt";
-    elsewhere.Write("notes.txt", "a player's own notes");
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants = {
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"a link", [&](const fs::path& at) { fs::create_symlink(notes, at); }},
+        {"a second name of another file", [&](const fs::path& at) { fs::create_hard_link(notes, at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
     StartAtLevel(1);
     for (const char* file : {"game.log", "analytics.jsonl"}) {
-        for (const fs::file_type planted : {fs::file_type::fifo, fs::file_type::symlink}) {
-            SCOPED_TRACE(fmt::format("{} as a {}", file, planted == fs::file_type::fifo ? "pipe" : "link"));
+        for (const auto& [what, plant] : plants) {
+            SCOPED_TRACE(fmt::format("{} as {}", file, what));
             const fs::path path = data.Path() / file;
+            elsewhere.Write("notes.txt", "a player's own notes");
             fs::remove(path);
-            if (planted == fs::file_type::fifo)
-                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-            else
-                fs::create_symlink(notes, path);
+            plant(path);
+            const fs::file_type planted = fs::symlink_status(path).type();
             const std::size_t linesBefore = LogLines().size();
             LaunchToMenu();
             game->Tap("MenuView.playButton");
             game->UntilState("PlayingHideMode"); // Its start is an analytics event.
             EXPECT_EQ(fs::symlink_status(path).type(), planted);
+            EXPECT_EQ(elsewhere.Read("notes.txt"), "a player's own notes");
             if (std::string_view(file) == "game.log")
                 EXPECT_THAT(std::vector(LogLines().begin() + linesBefore, LogLines().end()),
                             Contains(HasSubstr("No log file: " + path.string())));
-            fs::remove(path);
+            fs::remove_all(path);
         }
     }
     Quit();
-    EXPECT_EQ(elsewhere.Read("notes.txt"), "a player's own notes");
 }
 
 /// The folder variables as given, null for unset, for as long as it lives; then those that were there before.

@@ -1,7 +1,9 @@
 #include "services/AdsTest.h"
 #include "services/analytics/AnalyticServices.h"
 
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -62,6 +64,33 @@ TEST_F(AnalyticsTest, TheLogKeepsToItsSizeAndSurvivesAFolderThatCannotBeWritten)
     blocked.LogEvent("first", {});
     blocked.LogEvent("second", {});
     EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("being dropped")).Times(1));
+}
+
+// Another program may swap a link in and out at the file while matches are played. Whenever it does, the events must
+// stay in the data folder, also when the full file gives way to a new one.
+TEST_F(AnalyticsTest, NoEventIsWrittenThroughALinkSwappedInAndOutAtTheFile) {
+    namespace fs = std::filesystem;
+    constexpr int kEvents = 4000; // Some sixteen times the file's size.
+    const TempFolder elsewhere;
+    elsewhere.Write("notes.txt", "a player's own notes");
+    const fs::path path = data.Path() / AnalyticsLog::kFile, link = data.Path() / "swapped";
+    AnalyticsLog log(Folders::Inside(data.Path()));
+    log.LogEvent("opened", {});
+
+    std::atomic<bool> playing = true;
+    std::thread swapper([&] {
+        std::error_code ignored;
+        while (playing) {
+            fs::create_symlink(elsewhere.Path() / "notes.txt", link, ignored);
+            fs::rename(link, path, ignored);
+            fs::remove(path, ignored);
+        }
+    });
+    for (double number = 0; number < kEvents; ++number)
+        log.LogEvent("filler", {{"number", number}, {"text", std::string(1000, 'x')}});
+    playing = false;
+    swapper.join();
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "a player's own notes");
 }
 
 } // namespace

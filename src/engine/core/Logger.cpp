@@ -1,10 +1,11 @@
 #include "engine/core/Logger.h"
 
+#include "engine/core/CappedFile.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PlainFile.h"
 
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <cstdio>
@@ -12,9 +13,26 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kLogFileBytes = 512 * 1024;
 constexpr const char* kPattern = "%H:%M:%S.%e %l: %v";
 constexpr std::array kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::critical};
+
+/// The log's lines, each written at once into a file of the log's own.
+class FileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    explicit FileSink(const std::filesystem::path& path)
+        : file(path, path.parent_path() / fmt::format("{}.1{}", path.stem().string(), path.extension().string()),
+               Logger::kLargestFile) {}
+
+    CappedFile file;
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        file.Append({line.data(), line.size()});
+    }
+    void flush_() override {}
+};
 
 } // namespace
 
@@ -30,16 +48,14 @@ Logger::Logger(bool toConsole) : _output(std::make_unique<spdlog::logger>("game"
 Logger::~Logger() = default;
 
 void Logger::AddFile(const std::filesystem::path& path) {
-    if (!MayWriteInto(path)) {
-        Write({ELogLevel::Warning, fmt::format("No log file: {} is not a plain file", path.string())});
-        return;
-    }
+    const auto sink = std::make_shared<FileSink>(path);
     try {
-        _output->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLogFileBytes, 1));
-        _output->set_pattern(kPattern);
-    } catch (const spdlog::spdlog_ex& error) {
+        sink->file.Open();
+    } catch (const std::exception& error) {
         Write({ELogLevel::Warning, fmt::format("No log file: {}", error.what())});
     }
+    _output->sinks().push_back(sink);
+    _output->set_pattern(kPattern);
 }
 
 void Logger::Write(const LogMessage& message) {

@@ -15,10 +15,14 @@ namespace engine {
 /// The engine's log: standard error, an optional file, and an event for every message.
 class Logger {
 public:
+    /// The file's size in bytes, past which it takes the older name (game.1.log for game.log) and starts afresh.
+    static constexpr std::size_t kLargestFile = 512 * 1024;
+
     explicit Logger(bool toConsole);
     ~Logger();
 
-    /// Also writes to a size-capped file from now on. If it cannot be opened, says so and carries on.
+    /// Also writes to a size-capped file from now on, never through a link. If it cannot be opened, says so and carries
+    /// on, and tries again at each line.
     void AddFile(const std::filesystem::path& path);
     void Write(const LogMessage& message);
 

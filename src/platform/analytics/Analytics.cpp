@@ -1,10 +1,6 @@
 #include "platform/analytics/Analytics.h"
 
-#include "engine/core/PlainFile.h"
-
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace platform {
 
@@ -23,7 +19,7 @@ void AnalyticsLog::LogEvent(std::string_view name, const std::vector<AnalyticsPa
     for (const AnalyticsParameter& parameter : parameters)
         std::visit([&](const auto& value) { line["parameters"][parameter.name] = value; }, parameter.value);
 
-    const bool failed = !Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    const bool failed = !_file.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
     if (!std::exchange(_failing, failed) && failed)
         LogWarning("Can't write {}: analytics events are being dropped", (_folder / kFile).string());
 }
@@ -43,23 +39,6 @@ bool AnalyticsLog::MakeFolder() const {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     return !error;
-}
-
-bool AnalyticsLog::Append(const std::string& line) const {
-    const std::filesystem::path path = _folder / kFile;
-    if (!engine::MayWriteInto(path))
-        return false;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        MakeFolder();
-    } else if (size + line.size() > kLargestFile) {
-        std::filesystem::rename(path, _folder / kOlderFile, error);
-        if (error)
-            return false;
-    }
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << line << std::flush);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/core/CappedFile.h"
 #include "platform/Device.h"
 
 #include <variant>
@@ -42,7 +43,8 @@ public:
     static constexpr const char* kOlderFile = "analytics.1.jsonl";
     static constexpr std::uintmax_t kLargestFile = 256 * 1024;
 
-    explicit AnalyticsLog(const Folders& folders) : _folder(folders.data) {}
+    explicit AnalyticsLog(const Folders& folders)
+        : _folder(folders.data), _file(_folder / kFile, _folder / kOlderFile, kLargestFile) {}
 
     engine::Task<bool> CheckAndFixDependenciesAsync() override { co_return MakeFolder(); }
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
@@ -50,9 +52,9 @@ public:
 
 private:
     bool MakeFolder() const;
-    bool Append(const std::string& line) const;
 
     std::filesystem::path _folder;
+    engine::CappedFile _file;
     bool _failing = false; // Warned of once, not at every event.
     engine::Bag _crashReports;
 };

@@ -1,0 +1,121 @@
+#include "engine/core/CappedFile.h"
+
+#include "engine/core/Error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Never through a link; a pipe opened without waiting fails when nobody reads it, and is refused when someone does.
+constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr mode_t kMode = 0644;
+
+/// What opening says of a link (with O_NOFOLLOW), a folder, and a pipe that nobody reads.
+bool IsNotAPlainFile(int reason) {
+    return reason == ELOOP || reason == EISDIR || reason == ENXIO;
+}
+
+/// All zero when the system cannot say.
+struct stat StatusOf(int descriptor) {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0)
+        return {};
+    return status;
+}
+
+} // namespace
+
+CappedFile::CappedFile(fs::path path, fs::path older, std::uintmax_t largest)
+    : _path(std::move(path)), _older(std::move(older)), _largest(largest) {}
+
+CappedFile::~CappedFile() {
+    Close();
+}
+
+void CappedFile::Open() {
+    if (IsOpen())
+        return;
+    std::error_code ignored; // Opening says what is wrong with the folder.
+    fs::create_directories(_path.parent_path(), ignored);
+    const int descriptor = open(_path.c_str(), kOpenFlags, kMode);
+    if (descriptor < 0) {
+        const int reason = errno;
+        if (IsNotAPlainFile(reason))
+            throw Error("{} is not a plain file", _path.string());
+        throw std::system_error(reason, std::generic_category(), fmt::format("Can't open {}", _path.string()));
+    }
+    // What was opened is checked, not what has the name now, so nothing can be swapped in between.
+    _descriptor = descriptor;
+    const struct stat status = StatusOf(_descriptor);
+    if (!S_ISREG(status.st_mode)) {
+        Close();
+        throw Error("{} is not a plain file", _path.string());
+    }
+    if (status.st_nlink > 1) {
+        Close();
+        throw Error("{} is not the game's own: the file has other names too", _path.string());
+    }
+}
+
+bool CappedFile::Append(std::string_view bytes) {
+    // Removed or replaced since it was opened, it would take the lines where nobody can read them.
+    if (IsOpen() && StatusOf(_descriptor).st_nlink == 0)
+        Close();
+    if (!TryOpen())
+        return false;
+    const auto size = static_cast<std::uintmax_t>(StatusOf(_descriptor).st_size);
+    if (size > 0 && size + bytes.size() > _largest)
+        StartAfresh();
+    return IsOpen() && Write(bytes);
+}
+
+bool CappedFile::TryOpen() {
+    try {
+        Open();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CappedFile::StartAfresh() {
+    // Renaming never follows a link: whatever had the older name is replaced, and whatever has the file's name now
+    // (the file itself, or what was put in its place) is moved.
+    if (std::rename(_path.c_str(), _older.c_str()) == 0) {
+        Close();
+        TryOpen();
+        return;
+    }
+    // The older name is a folder, or the folder cannot be changed: the file keeps to its size by starting over, which
+    // loses the older lines rather than all the ones to come.
+    if (ftruncate(_descriptor, 0) != 0)
+        Close();
+}
+
+bool CappedFile::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+void CappedFile::Close() {
+    if (IsOpen())
+        close(std::exchange(_descriptor, -1));
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+/// A file that the game keeps adding to, such as its log, kept to a size: past it, the file takes the older name in
+/// place of whatever had it, and a new one is started.
+///
+/// It writes only into a plain file of its own that it opened itself. A link is never followed, and a pipe, a device,
+/// a folder or a second name of another file is never written into: a pipe could hold the game up for ever, and the
+/// others would send its lines into whatever they name. The name is used only to open the file, so nothing put in its
+/// place later is written through; once the file is removed or replaced, it is opened anew.
+class CappedFile {
+public:
+    /// `largest` in bytes. Nothing is opened yet.
+    CappedFile(std::filesystem::path path, std::filesystem::path older, std::uintmax_t largest);
+    CappedFile(const CappedFile&) = delete;
+    CappedFile& operator=(const CappedFile&) = delete;
+    ~CappedFile();
+
+    /// Opens the file, making its folder if need be, unless it is open already. Throws, naming the file and the reason,
+    /// if it cannot be.
+    void Open();
+    /// Adds the bytes at the end, opening the file first if it has to. Whatever fails, it answers false, and the next
+    /// call tries again. A single addition larger than the file may be is written whole.
+    bool Append(std::string_view bytes);
+
+private:
+    bool IsOpen() const { return _descriptor >= 0; }
+    bool TryOpen();
+    void StartAfresh();
+    bool Write(std::string_view bytes) const;
+    void Close();
+
+    std::filesystem::path _path;
+    std::filesystem::path _older;
+    std::uintmax_t _largest;
+    int _descriptor = -1;
+};
+
+} // namespace engine
