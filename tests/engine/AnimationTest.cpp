@@ -138,6 +138,7 @@ TEST_F(AnimationTest, EachNumberOfAClipOrAConditionIsBoundedAsWhatItMeans) {
         {clip("Position", "[-1, 0, 0, 0]"), "keys[0][0]: expected a number at least 0 and up to 3600, found -1"},
         {clip("Position", "[3601, 0, 0, 0]"), "keys[0][0]: expected a number at least 0 and up to 3600"},
         {clip("Position", "[0, 1, 2]"), "keys[0]: expected [time, x, y, z]"},
+        {clip("Position", R"([0, "far", 0, 0])"), "keys[0][1]: expected a number"},
         {clip("Position", "[0, 0, 501, 0]"),
          "keys: expected values that are each a number at least -500 and up to 500"},
         {clip("Rotation", "[0, 0, -600, 0]"), ""},
