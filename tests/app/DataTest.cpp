@@ -260,7 +260,8 @@ TEST_F(DataTest, EveryDeclaredNumberIsRefusedPastEitherEndOfItsRange) {
     // Nested, listed and in settings that a component only names.
     EXPECT_THAT(places,
                 IsSupersetOf(
-                    {"engine::Widget: size", "app::ProjectDatabaseInstaller: hunterSettingsDatabase.speed",
+                    {"engine::Widget: size", "engine::MeshRenderer: mesh[0].box",
+                     "app::ProjectDatabaseInstaller: hunterSettingsDatabase.speed",
                      "app::ProjectDatabaseInstaller: customizationDatabase.customizationItemsOrvik[0].Price",
                      "game::CharacterCostumeOffseterComponent: bonesSettings.characterDatas[0].DefaultData.Rotation"}));
 }

@@ -120,6 +120,47 @@ TEST_F(AnimationTest, MistakenNamesAreReported) {
     }
 }
 
+TEST_F(AnimationTest, EachNumberOfAClipOrAConditionIsBoundedAsWhatItMeans) {
+    const auto clip = [](std::string_view channel, std::string_view key) {
+        return fmt::format(R"({{"states": [{{"name": "A"}}],
+                                "clips": [{{"name": "A", "tracks": [{{"channel": "{}", "keys": [{}]}}]}}]}})",
+                           channel, key);
+    };
+    const auto condition = [](std::string_view when) {
+        return fmt::format(R"({{"parameters": {{"Speed": "Float"}}, "states": [{{"name": "A", "clip": "Still"}}],
+                                "transitions": [{{"to": "A", "when": ["{}"]}}],
+                                "clips": [{{"name": "Still",
+                                           "tracks": [{{"channel": "Scale", "keys": [[0, 1, 1, 1]]}}]}}]}})",
+                           when);
+    };
+    // With no complaint, it loads. A key is a time in seconds, then a place, Euler angles or a scale.
+    const std::pair<std::string, std::string> cases[] = {
+        {clip("Position", "[-1, 0, 0, 0]"), "keys[0][0]: expected a number at least 0 and up to 3600, found -1"},
+        {clip("Position", "[3601, 0, 0, 0]"), "keys[0][0]: expected a number at least 0 and up to 3600"},
+        {clip("Position", "[0, 1, 2]"), "keys[0]: expected [time, x, y, z]"},
+        {clip("Position", R"([0, "far", 0, 0])"), "keys[0][1]: expected a number"},
+        {clip("Position", "[0, 0, 501, 0]"),
+         "keys: expected values that are each a number at least -500 and up to 500"},
+        {clip("Rotation", "[0, 0, -600, 0]"), ""},
+        {clip("Rotation", "[0, 0, 721, 0]"), "each a number at least -720 and up to 720 in a Rotation track"},
+        {clip("Scale", "[0, 1, 0, 1]"), "each a number above 0 and up to 100 in a Scale track"},
+        {clip("Scale", "[0, 1, 1, -2]"), "each a number above 0"},
+        {clip("Scale", "[2000, 1, 1, 101]"), "each a number above 0 and up to 100"},
+        {condition("Speed > 100"), ""},
+        {condition("Speed > 101"), "when[0]: expected a threshold that is a number at least 0 and up to 100"},
+        {condition("Speed < -0.5"), "expected a threshold that is a number at least 0"},
+    };
+    for (const auto& [controller, complaint] : cases) {
+        WriteAsset("bad.json", fmt::format(R"({{"Animator": {{"controller": {}}}}})", controller));
+        Use<Assets>().Release(TypeId::Of<SceneObject>(), "bad");
+        const std::string error = ErrorOf([] { LoadTemplate("bad"); });
+        if (complaint.empty())
+            EXPECT_EQ(error, "") << controller;
+        else
+            EXPECT_THAT(error, HasSubstr(complaint)) << controller;
+    }
+}
+
 TEST_F(AnimationTest, TheShippedControllersDriveTheirModels) {
     for (const auto& [model, controller, trigger, state] : {
              std::tuple("cast/yelsa", "character", "Waving", "Wave"),

@@ -250,17 +250,26 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SegmentTest, testing::ValuesIn(SegmentNames())
 using FloorPlanTest = tests::EngineTest;
 
 TEST_F(FloorPlanTest, AMistakeInAPlanIsRefusedWithItsFile) {
+    // With no complaint, the plan loads.
     const std::pair<std::string, std::string> mistakes[] = {
         {R"("furniture": [["throne", 1, 1]])", "throne"},
         {R"("furniture": [["sofa", 1]])", "[piece, x, z]"},
         {R"("walls": [{"piece": "wall_blue", "path": [[0, 0], [9, 0]]}], "doorways": [[1, 0]])", "doorway at [1, 0]"},
+        {R"("furniture": [["sofa", 501, 1]])", "furniture[0][1]: expected a number at least -500 and up to 500"},
+        {R"("furniture": [["sofa", 1, 1, -600]])", ""},
+        {R"("furniture": [["sofa", 1, 1, 721]])", "furniture[0][3]: expected a number at least -720 and up to 720"},
+        {R"("surroundings": [["sofa", 1, 1, -721]])", "surroundings[0][3]: expected a number at least -720"},
     };
     int count = 0;
     for (const auto& [lists, complaint] : mistakes) {
         const std::string path = fmt::format("levels/bad_{}", ++count);
         WriteAsset(path + ".json",
                    R"({"Scenery": {"theme": "levels/themes/cottage", "rooms": [["oak", 0, 0, 9, 9]], )" + lists + "}}");
-        EXPECT_THAT(tests::ErrorOf([&] { LoadTemplate(path); }), testing::AllOf(HasSubstr(path), HasSubstr(complaint)));
+        const std::string error = tests::ErrorOf([&] { LoadTemplate(path); });
+        if (complaint.empty())
+            EXPECT_EQ(error, "") << lists;
+        else
+            EXPECT_THAT(error, testing::AllOf(HasSubstr(path), HasSubstr(complaint)));
     }
 }
 

@@ -55,6 +55,9 @@ TEST_F(HunterJourney, WalkingDisguisedIntoTheFanEndsInAPhoto) {
     Shot("flashed");
     EXPECT_EQ(State(), GameOver);
     ASSERT_TRUE(HasPhoto());
+    // What stood round him was cleared away for the photo, but not his own disguise.
+    ASSERT_TRUE(Player().View()->DisguisedComponentTransform());
+    EXPECT_TRUE(Player().View()->DisguisedComponentTransform()->IsActiveInHierarchy());
     SavePhoto("photo_walking");
     UntilScreen("ScreenshotUIView");
     EXPECT_EQ(Player().View()->MovingState(), EPlayerViewState::Static);

@@ -29,6 +29,9 @@ constexpr float kNearest = 0.8f; // Metres between the heron and the player, at 
 constexpr float kAimed = 15; // Degrees between where the lens looks and the body, at most.
 constexpr float kWallNear = 1; // Metres: most captures are taken this close to a wall or furniture.
 constexpr float kDrawnBeyondSolid = 0.1f; // Metres by which the look of a wall or piece of furniture may overhang it.
+constexpr int kAroundMiddle = 4; // Pixels either way from where the middle of the body is drawn.
+constexpr float kLeastOfPhoto = 0.08f; // The least share of his portrait that the player takes up, from afar.
+constexpr float kLeastAroundMiddle = 0.5f; // Round the middle of his body, most of what shows is the player himself.
 
 LayerMask Solids() {
     return LayerMask::Of({"Walls", "Furniture"});
@@ -98,11 +101,49 @@ protected:
         const std::vector<std::string> inTheWay = DrawnInTheWay();
         for (const std::string& name : std::set(inTheWay.begin(), inTheWay.end()))
             ++capturesHiddenBy[name];
-        if (IsClear(lens, Body()) && Angle(looks, Body() - lens) < kAimed && inTheWay.empty())
+        const Shown shown = PlayerShown();
+        if (IsClear(lens, Body()) && Angle(looks, Body() - lens) < kAimed && inTheWay.empty() &&
+            shown.ofPhoto >= kLeastOfPhoto && shown.aroundMiddle >= kLeastAroundMiddle)
             return std::nullopt;
-        return fmt::format("feet {} {}, heron {} {}, lens {} {} {}, in the way: {}", PlayerPosition().x,
-                           PlayerPosition().z, HunterPosition().x, HunterPosition().z, lens.x, lens.y, lens.z,
-                           fmt::join(inTheWay, ", "));
+        return fmt::format("feet {} {}, heron {} {}, lens {} {} {}, in the way: {}; the player shows in {:.0f}% of the "
+                           "photo and {:.0f}% round the middle of his body",
+                           PlayerPosition().x, PlayerPosition().z, HunterPosition().x, HunterPosition().z, lens.x,
+                           lens.y, lens.z, fmt::join(inTheWay, ", "), 100 * shown.ofPhoto, 100 * shown.aroundMiddle);
+    }
+
+    /// Shares of the photo's pixels that show the caught player.
+    struct Shown {
+        float ofPhoto = 0;
+        float aroundMiddle = 0; ///< Of those round where the middle of his body is drawn.
+    };
+
+    /// The pixels that change when the photo is taken again with the player not drawn show him, or his shadow.
+    Shown PlayerShown() const {
+        std::vector<MeshRenderer*> drawn = Player().View()->Transform().GetComponentsInChildren<MeshRenderer>();
+        std::erase_if(drawn, [](const MeshRenderer* renderer) { return !renderer->IsEnabled(); });
+        const auto drawPlayer = [&](bool isDrawn) {
+            for (MeshRenderer* renderer : drawn)
+                renderer->SetEnabled(isDrawn);
+            Camera().CameraForScreenshot().Render();
+            return ReadPixels(*photo);
+        };
+        const Bitmap without = drawPlayer(false);
+        const Bitmap with = drawPlayer(true);
+        const auto shareChanged = [&](Vector2Int from, Vector2Int to) {
+            from = glm::max(from, Vector2Int(0));
+            to = glm::min(to, Vector2Int(with.width, with.height));
+            int changed = 0;
+            for (int y = from.y; y < to.y; ++y)
+                for (int x = from.x; x < to.x; ++x) {
+                    const auto at = with.pixels.begin() + 4 * (y * with.width + x);
+                    changed += !std::equal(at, at + 4, without.pixels.begin() + (at - with.pixels.begin()));
+                }
+            const int pixels = std::max(to.x - from.x, 0) * std::max(to.y - from.y, 0);
+            return pixels ? static_cast<float>(changed) / static_cast<float>(pixels) : 0;
+        };
+        const Vector2Int middle(Vector2(Camera().CameraForScreenshot().WorldToScreen(Body())));
+        return {shareChanged({0, 0}, {with.width, with.height}),
+                shareChanged(middle - kAroundMiddle, middle + kAroundMiddle + 1)};
     }
 
     /// What the photo draws, other than the caught player, on the way from the lens to the body. The level's fixed
@@ -157,7 +198,7 @@ protected:
     std::shared_ptr<RenderTexture> photo;
 };
 
-TEST_F(CaptureFraming, NothingDrawnStandsBetweenTheLensAndTheCaughtPlayerOnAnySegment) {
+TEST_F(CaptureFraming, EachPhotoShowsTheCaughtPlayerWithNothingDrawnBeforeHimOnAnySegment) {
     // Doorways, where a portrait from the heron's side would be taken from behind a wall or a post.
     struct Doorway {
         std::string segment;

@@ -8,28 +8,62 @@
 namespace engine {
 namespace {
 
-/// A track as data writes it: each key is a time and three numbers, which for a rotation are Euler angles.
+/// The numbers that a key of a channel holds after its time: a place in metres, Euler angles, or a scale.
+const NumberRange& ValuesOf(EChannel channel) {
+    switch (channel) {
+    case EChannel::Rotation:
+        return limits::kAngle;
+    case EChannel::Scale:
+        return limits::kScale;
+    case EChannel::Position:
+        break;
+    }
+    return limits::kPlace;
+}
+
+/// A key as data writes it: [time, x, y, z].
+struct WrittenKey {
+    float time = 0;
+    Vector3 value{};
+
+    static constexpr bool kHoldsNumbers = false; // It bounds its time; its track, which knows the channel, its value.
+    static WrittenKey FromData(const DataNode& node) {
+        const std::vector<DataNode> numbers = node.Items();
+        if (numbers.size() != 4)
+            node.Fail("expected [time, x, y, z]");
+        return {ReadAs<float>(numbers[0], limits::kSeconds),
+                {numbers[1].AsFloat(), numbers[2].AsFloat(), numbers[3].AsFloat()}};
+    }
+};
+
+/// A track as data writes it. For a rotation, the keys' values are Euler angles.
 struct WrittenTrack {
     std::string target;
     EChannel channel = EChannel::Position;
-    std::vector<Vector4> keys;
+    std::vector<WrittenKey> keys;
 
     void Describe(Fields& fields) {
         fields("target", target);
         fields.Required("channel", channel);
-        fields.Required("keys", keys, limits::kPlace);
+        fields.Required("keys", keys);
     }
 
     void Validate() const {
-        Require(!keys.empty() && std::ranges::is_sorted(keys, {}, [](Vector4 key) { return key[0]; }), "keys",
+        Require(!keys.empty() && std::ranges::is_sorted(keys, {}, &WrittenKey::time), "keys",
                 "at least one, in order of time");
+        const NumberRange& values = ValuesOf(channel);
+        const auto admits = [&values](const WrittenKey& key) {
+            return std::ranges::all_of(std::array{key.value.x, key.value.y, key.value.z},
+                                       [&values](float number) { return values.Admits(number); });
+        };
+        Require(std::ranges::all_of(keys, admits), "keys",
+                fmt::format("values that are each {} in a {} track", values.Describe(), EnumName(channel)));
     }
 
     AnimationTrack ToTrack() const {
         AnimationTrack track{target, channel};
-        for (const Vector4& key : keys) {
-            const Vector3 value(key[1], key[2], key[3]);
-            track.times.push_back(key[0]);
+        for (const auto& [time, value] : keys) {
+            track.times.push_back(time);
             track.values.push_back(channel == EChannel::Rotation ? ToKey(Euler(value)) : Vector4(value, 0));
         }
         return track;

@@ -24,6 +24,9 @@ AnimatorController::Condition AnimatorController::Condition::FromData(const Data
     std::istringstream words(text);
     if (!(words >> condition.parameter >> sign >> condition.threshold) || !words.eof() || (sign != '<' && sign != '>'))
         node.Fail(R"(expected "Name", "!Name", "Name > 1" or "Name < 1")");
+    // A float is a speed-up, as a state's speed parameter is, and a bool or a trigger is held as 0 or 1.
+    if (!limits::kFactor.Admits(condition.threshold))
+        node.Fail(fmt::format("expected a threshold that is {}, found {:.40}", limits::kFactor.Describe(), text));
     condition.above = sign == '>';
     return condition;
 }

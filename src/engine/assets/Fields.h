@@ -124,7 +124,8 @@ consteval bool HoldsNumbers() {
 
 /// Whether data writes numbers into a value of this type, so that its field has to declare their range: true of
 /// numbers, vectors, colours and rotations, and of lists, maps and optionals of them. A struct with a Describe
-/// declares its own; one read by FromData says so in `static constexpr bool kHoldsNumbers`.
+/// declares its own; one read by FromData says so in `static constexpr bool kHoldsNumbers`. One that declares its own
+/// by reading a described form names that form in `using Written = …`, so that the walk of declarations reaches them.
 template <class T>
 constexpr bool kHoldsNumbers = HoldsNumbers<T>();
 
@@ -329,6 +330,8 @@ public:
             _steps.push_back({KeyOf<typename T::key_type>()});
             Into<typename T::mapped_type>();
             _steps.pop_back();
+        } else if constexpr (requires { typename T::Written; }) {
+            Into<typename T::Written>();
         } else if constexpr (detail::Described<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             // A struct may hold a list of its own kind.
             if (std::ranges::find(_within, TypeId::Of<T>()) != _within.end())

@@ -27,6 +27,16 @@ DrawQueue::WorldList TurnedTo(const Camera& camera, DrawQueue::WorldList list) {
     return list;
 }
 
+/// The box in the world round the particles that an effect shows now, and the point that it is played from.
+Bounds WorldBoundsOf(const DrawQueue::WorldList& particles, Vector3 origin) {
+    Bounds bounds{origin, origin};
+    for (const DrawVertex& vertex : particles.list->Vertices()) {
+        const Vector3 point(particles.placement.localToWorld * Vector4(vertex.position, 1));
+        bounds = bounds.Including({point, point});
+    }
+    return bounds;
+}
+
 } // namespace
 
 Graphics::Graphics() {
@@ -162,12 +172,12 @@ void Graphics::Draw(const Camera& camera, const DrawQueue& queue, const RenderTe
     for (const DrawQueue::WorldList& list : queue.world)
         if (camera.Mask().Contains(list.placement.layer))
             view.lists.push_back(list.placement.facesCamera ? TurnedTo(camera, list) : list);
-    // An effect is small, and counts as the point that it is played from.
+    // An effect counts as all that it shows: a burst may fly a long way from where it is played.
     for (ParticleEffect* effect : Running<ParticleEffect>())
-        if (const SceneObject& object = effect->Owner();
-            effect->IsAlive() && camera.Mask().Contains(object.Layer()) &&
-            !camera.LeavesOut(object, {object.Position(), object.Position()}))
-            view.lists.push_back(effect->Build(camera.Owner().Rotation()));
+        if (const SceneObject& object = effect->Owner(); effect->IsAlive() && camera.Mask().Contains(object.Layer()))
+            if (const DrawQueue::WorldList particles = effect->Build(camera.Owner().Rotation());
+                !camera.LeavesOut(object, WorldBoundsOf(particles, object.Position())))
+                view.lists.push_back(particles);
     _device->DrawView(view, target);
 }
 

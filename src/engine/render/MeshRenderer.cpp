@@ -21,8 +21,10 @@ Vector3 TurnedNormal(const glm::mat3& m, Vector3 normal) {
     return Normalized(cofactors * normal * (glm::dot(m[0], cofactors[0]) < 0 ? -1.0f : 1.0f));
 }
 
+} // namespace
+
 /// One piece of a mesh that is written in data.
-struct Shape {
+struct MeshRenderer::MeshField::Shape {
     std::optional<Vector3> box;
     std::optional<Vector2> floor;
     std::optional<Vector2> ring;
@@ -56,11 +58,9 @@ struct Shape {
     }
 };
 
-} // namespace
-
 MeshRenderer::MeshField MeshRenderer::MeshField::FromData(const DataNode& node) {
     MeshBuilder builder;
-    for (const Shape& shape : ReadAs<std::vector<Shape>>(node))
+    for (const Shape& shape : ReadAs<Written>(node))
         shape.AddTo(builder);
     return {builder.Build()};
 }

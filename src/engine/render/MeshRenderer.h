@@ -43,6 +43,9 @@ private:
 
     /// In data, a list of shapes.
     struct MeshField {
+        struct Shape;
+        using Written = std::vector<Shape>;
+
         std::shared_ptr<Mesh> mesh;
         static constexpr bool kHoldsNumbers = false; // The shapes declare their own.
         static MeshField FromData(const DataNode& node);

@@ -29,8 +29,6 @@ constexpr float kLeastDistance = 1.2f;
 constexpr float kLensClearance = 0.25f;
 /// How near the line from the lens to the middle of the subject something drawn may come: the subject's own girth.
 constexpr float kSubjectRadius = 0.35f;
-/// Whatever stands this near the subject's feet would be in the way of the picture.
-constexpr float kClearedRadius = 0.6f;
 /// The ways round the subject that a portrait is tried from, in degrees from the heron's side.
 constexpr std::array kWaysRound{0.0f, 35.0f, -35.0f, 70.0f, -70.0f};
 
@@ -123,7 +121,7 @@ void DetectionCameraView::LeaveOutWhatHides(SceneObject& player) const {
         if ((caught && object.IsInside(*caught)) || object.GetComponentInParents<MergedGeometry>())
             return false;
         return bounds.Grown(kSubjectRadius).MeetsLine(lens, subject) ||
-               Distance(bounds.ClosestPoint(feet), feet) < kClearedRadius;
+               Distance(bounds.ClosestPoint(feet), feet) < kClearingRoundSubject;
     });
 }
 

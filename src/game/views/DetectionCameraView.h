@@ -13,6 +13,10 @@ class IPlayerModel;
 /// The heron's camera or a static one, with the fan that shows what it watches.
 class IDetectionCameraView {
 public:
+    /// Metres round the feet of the player in a photo: whatever stands nearer would be in the way of his picture, so it
+    /// is cleared away or left out of it.
+    static constexpr float kClearingRoundSubject = 0.6f;
+
     virtual ~IDetectionCameraView() = default;
     virtual SceneObject& Transform() const = 0;
     virtual const Subject<>& OnDrawFieldOfView() const = 0;

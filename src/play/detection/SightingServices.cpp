@@ -11,8 +11,6 @@ namespace {
 
 using CameraRef = Ref<IDetectionCameraView>;
 
-constexpr float kClearedRadius = 0.6f; // Whatever stands this near the player would be in the way of the picture.
-
 // How the flash blows a friend's disguise off, in metres and seconds.
 constexpr float kBlownLength = 1.5f;
 constexpr float kBlownHeight = 3;
@@ -24,7 +22,8 @@ bool IsExposed(IPlayerModel& player) {
 }
 
 void ClearTheShot(const IPlayerView& player) {
-    for (const Collider* collider : OverlapSphere(player.Transform().Position(), kClearedRadius)) {
+    for (const Collider* collider :
+         OverlapSphere(player.Transform().Position(), IDetectionCameraView::kClearingRoundSubject)) {
         SceneObject& object = collider->Owner();
         const bool isOtherItem =
             object.GetComponent<DisguisingItemView>() && &object != player.DisguisedComponentTransform();

@@ -17,7 +17,8 @@ Vector2 ReadPair(std::span<const DataNode> items, std::size_t first) {
 }
 
 Spot ReadSpot(std::span<const DataNode> items) {
-    return {ReadPair(items, 0), items.size() > 2 ? items[2].AsFloat() : 0};
+    return {{ReadAs<float>(items[0], limits::kPlace), ReadAs<float>(items[1], limits::kPlace)},
+            items.size() > 2 ? ReadAs<float>(items[2], limits::kAngle) : 0};
 }
 
 } // namespace
@@ -74,8 +75,8 @@ void FloorPlan::Describe(Fields& fields) {
     fields("rooms", rooms, limits::kPlace);
     fields("walls", walls);
     fields("doorways", doorways, limits::kPlace);
-    fields("furniture", furniture, limits::kPlace);
-    fields("surroundings", surroundings, limits::kPlace);
+    fields("furniture", furniture);
+    fields("surroundings", surroundings);
     fields("trails", trails);
     fields("ponds", ponds, limits::kPlace);
 }

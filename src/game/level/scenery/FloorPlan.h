@@ -18,7 +18,7 @@ struct Spot {
     Vector2 place{};
     float yaw = 0;
 
-    static constexpr bool kHoldsNumbers = true;
+    static constexpr bool kHoldsNumbers = false; // Bounds its own: the place as a place, the yaw as an angle.
     static Spot FromData(const DataNode& node);
 };
 
@@ -27,7 +27,7 @@ struct Placement {
     std::string piece;
     Spot spot;
 
-    static constexpr bool kHoldsNumbers = true;
+    static constexpr bool kHoldsNumbers = false; // Its spot bounds its own.
     static Placement FromData(const DataNode& node);
 };
 

@@ -17,10 +17,10 @@ constexpr Vector2 kDeliveryClearing{2.8f};
 } // namespace
 
 void Landmarks::Describe(Fields& fields) {
-    fields("keys", _keys, limits::kPlace);
+    fields("keys", _keys);
     fields("coinTrails", _coinTrails, limits::kPlace);
-    fields("decoys", _decoys, limits::kPlace);
-    fields("cameras", _cameras, limits::kPlace);
+    fields("decoys", _decoys);
+    fields("cameras", _cameras);
 }
 
 std::vector<Footprint> Landmarks::Clearings() const {
