@@ -259,6 +259,10 @@ TEST_F(FloorPlanTest, AMistakeInAPlanIsRefusedWithItsFile) {
         {R"("furniture": [["sofa", 1, 1, -600]])", ""},
         {R"("furniture": [["sofa", 1, 1, 721]])", "furniture[0][3]: expected a number at least -720 and up to 720"},
         {R"("surroundings": [["sofa", 1, 1, -721]])", "surroundings[0][3]: expected a number at least -720"},
+        {R"("ponds": [[4, 4, 3, 2]])", ""},
+        {R"("ponds": [[4, 4, 0, 2]])", "ponds[0][2]: expected a number above 0 and up to 500"},
+        {R"("ponds": [[4, 4, 3, -2]])", "ponds[0][3]: expected a number above 0"},
+        {R"("ponds": [[-501, 4, 3, 2]])", "ponds[0][0]: expected a number at least -500"},
     };
     int count = 0;
     for (const auto& [lists, complaint] : mistakes) {

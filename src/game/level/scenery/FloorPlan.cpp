@@ -12,8 +12,11 @@ std::vector<DataNode> Row(const DataNode& node, std::size_t least, std::size_t m
     return items;
 }
 
-Vector2 ReadPair(std::span<const DataNode> items, std::size_t first) {
-    return {items[first].AsFloat(), items[first + 1].AsFloat()};
+/// Metres out from a pond's middle to its shore: a pond of no size has no shore to measure from.
+constexpr NumberRange kPondRadius = NumberRange::Above(0).UpTo(500);
+
+Vector2 ReadPair(std::span<const DataNode> items, std::size_t first, const NumberRange& range = limits::kPlace) {
+    return {ReadAs<float>(items[first], range), ReadAs<float>(items[first + 1], range)};
 }
 
 Spot ReadSpot(std::span<const DataNode> items) {
@@ -52,7 +55,7 @@ void Trail::Describe(Fields& fields) {
 
 Pond Pond::FromData(const DataNode& node) {
     const std::vector<DataNode> items = Row(node, 4, 4, "[x, z, radius along x, radius along z]");
-    return {ReadPair(items, 0), ReadPair(items, 2)};
+    return {ReadPair(items, 0), ReadPair(items, 2, kPondRadius)};
 }
 
 Vector2 Pond::Shore(float yaw) const {
@@ -78,7 +81,7 @@ void FloorPlan::Describe(Fields& fields) {
     fields("furniture", furniture);
     fields("surroundings", surroundings);
     fields("trails", trails);
-    fields("ponds", ponds, limits::kPlace);
+    fields("ponds", ponds);
 }
 
 void FloorPlan::Validate() const {

@@ -61,7 +61,7 @@ struct Pond {
     Vector2 center{};
     Vector2 radii{1};
 
-    static constexpr bool kHoldsNumbers = true;
+    static constexpr bool kHoldsNumbers = false; // Bounds its own: the middle as a place, the radii above 0.
     static Pond FromData(const DataNode& node);
 
     Vector2 Shore(float yaw) const;
