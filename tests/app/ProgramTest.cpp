@@ -7,13 +7,17 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace tests {
@@ -22,6 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::MatchesRegex;
+
+/// How many times longer the programs may take to start, answer and end when they run through the emulator of another
+/// kind of machine. There the game draws on an emulated rasteriser, and on a busy machine one frame of its menu has
+/// taken 30 s, against 25 ms natively.
+constexpr int kEmulatorSlowness = std::string_view(PROGRAM_EMULATOR).empty() ? 1 : 4;
 
 /// One of the programs in a process of its own, started as a player or a script would start it, with its standard
 /// error read here. A test that leaves it running has it killed.
@@ -66,9 +75,11 @@ public:
         return _written;
     }
 
-    /// Waits while it runs until the condition holds. False if it ended first, or the time ran out.
+    /// Waits while it runs until the condition holds. False if it ended first, or the time ran out, which through the
+    /// emulator is longer.
     bool RunsUntil(const std::function<bool()>& condition, std::chrono::seconds longest = 90s) {
-        for (const auto end = std::chrono::steady_clock::now() + longest; std::chrono::steady_clock::now() < end;) {
+        const auto end = std::chrono::steady_clock::now() + longest * kEmulatorSlowness;
+        while (std::chrono::steady_clock::now() < end) {
             if (HasEnded())
                 return false;
             if (condition())
@@ -87,7 +98,7 @@ public:
                                    : fmt::format("signal {}", WTERMSIG(*_status));
     }
 
-    /// As a system that shuts down ends it.
+    /// As a system that shuts down ends it. The game hears it once the frame it is drawing is drawn.
     std::string Terminate() {
         kill(_process, SIGTERM);
         return Ending(30s);
@@ -357,6 +368,33 @@ void LoseTheReader() {
         dup2(ends[1], stream);
     close(ends[1]);
 }
+void StopReadingErrors() {
+    // The reader is the game itself, which keeps the pipe open and never reads it, and the pipe is already full.
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        _exit(126);
+    fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const std::array<char, PIPE_BUF> block{};
+    while (write(ends[1], block.data(), block.size()) > 0) {
+    }
+    fcntl(ends[1], F_SETFL, 0);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+}
+void StopTheTerminal() {
+    // As Ctrl-S does: the terminal shows nothing more until it is started again. The game keeps its other end open.
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        _exit(126);
+    std::array<char, PATH_MAX> name{};
+    if (ptsname_r(terminal, name.data(), name.size()) != 0)
+        _exit(126);
+    const int screen = open(name.data(), O_WRONLY | O_NOCTTY);
+    if (screen < 0 || tcflow(screen, TCOOFF) != 0)
+        _exit(126);
+    dup2(screen, STDERR_FILENO);
+    close(screen);
+}
 void LimitFiles() {
     // Below the log of a start and the largest save, above the smallest saves.
     constexpr rlim_t kLargestFile = 512;
@@ -368,6 +406,8 @@ TEST_F(ProgramTest, TheGamePlaysOnAndSavesWhateverBecomesOfItsOutput) {
     const std::vector<std::pair<std::string, void (*)()>> surroundings{
         {"with its standard streams closed", CloseStreams},
         {"with nobody reading its output", LoseTheReader},
+        {"with its errors never read", StopReadingErrors},
+        {"with its errors on a terminal that was stopped", StopTheTerminal},
         {"with a small limit on the size of files", LimitFiles},
     };
     for (const auto& [surrounding, prepare] : surroundings) {

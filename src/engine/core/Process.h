@@ -7,7 +7,9 @@ namespace engine {
 ///
 /// A closed standard stream is opened on /dev/null, so that no file or connection that the program opens later is
 /// taken for one and written into by whatever prints. A reader of the output that goes away, or a limit on the size of
-/// files, then makes the write fail (EPIPE, EFBIG) instead of ending the program.
+/// files, then makes the write fail (EPIPE, EFBIG) instead of ending the program, and a reader of standard error that
+/// stops reading makes what does not fit fail (EAGAIN) instead of holding the program. Standard output still waits for
+/// its reader, to whom it may answer.
 void PrepareProcess();
 
 } // namespace engine
