@@ -64,7 +64,9 @@ TEST_F(WindowTest, TheGameRestsWhileMinimisedAndQuitsWithItsOwnCode) {
     });
     Tell(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_EQ(RunMainLoop(display), 3);
-    EXPECT_THAT(happened, ElementsAre("pause", "restore", "update after all events"));
+    // The last pause comes as the loop ends, while the window still stands, so that the game writes what it keeps
+    // before a second signal could end it.
+    EXPECT_THAT(happened, ElementsAre("pause", "restore", "update after all events", "pause"));
 }
 
 } // namespace

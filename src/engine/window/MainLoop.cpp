@@ -147,6 +147,9 @@ int RunMainLoop(Display& display) {
         nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    // The game gets no more frames, so it writes what it keeps now, while the window still turns a second signal to
+    // quit into an event rather than the end of the process.
+    engine.AnnouncePause();
     return *engine.ExitCode();
 }
 
