@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
                     -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld)
+# On 32-bit ARM the system's file calls otherwise fail with EOVERFLOW wherever a number of theirs passes 32 bits: a
+# folder's place cookies on ext4, an inode on a large disk, a file past 2 GiB.
+add_compile_definitions(_FILE_OFFSET_BITS=64)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>") # Thin: no copies of the object files.
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
