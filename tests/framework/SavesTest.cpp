@@ -33,7 +33,6 @@ public:
         return Trip("read", path), FileSystem::Read(path, largest);
     }
     void CreateFolders(const Path& folder) override { Trip("folders", folder), FileSystem::CreateFolders(folder); }
-    void Sync(const Path& path) override { Trip("sync", path), FileSystem::Sync(path); }
     void Rename(const Path& from, const Path& to) override {
         Trip("rename", to), FileSystem::Rename(from, to);
         stored.push_back(to.filename().string());
@@ -43,6 +42,9 @@ public:
         Trip("write", path);
         return FileSystem::Create(path, bytes);
     }
+
+protected:
+    void Sync(int descriptor, const Path& path) override { Trip("sync", path), FileSystem::Sync(descriptor, path); }
 
 private:
     void Trip(std::string_view operation, const Path& path) const {

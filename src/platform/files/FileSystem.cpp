@@ -80,7 +80,6 @@ void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs
 void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
     const fs::path draft = CreateDraft(*this, folder, path, bytes);
     try {
-        Sync(draft);
         Rename(draft, path);
     } catch (const std::exception&) {
         std::error_code ignored; // The first failure is the one to report.
@@ -152,6 +151,7 @@ bool FileSystem::Create(const fs::path& path, std::string_view bytes) {
                 file->Call("write", [&] { return write(file->Descriptor(), bytes.data(), bytes.size()); });
             bytes.remove_prefix(static_cast<std::size_t>(count));
         }
+        Sync(file->Descriptor(), path);
     } catch (const std::exception&) {
         unlink(path.c_str());
         throw;
@@ -159,9 +159,11 @@ bool FileSystem::Create(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-void FileSystem::Sync(const fs::path& path) {
-    const OpenFile file(path, O_WRONLY | O_NOFOLLOW);
-    file.Call("sync", [&] { return fsync(file.Descriptor()); });
+void FileSystem::Sync(int descriptor, const fs::path& path) {
+    while (fsync(descriptor) != 0) {
+        if (const int reason = errno; reason != EINTR)
+            throw std::system_error(reason, std::generic_category(), fmt::format("Can't sync {}", path.string()));
+    }
 }
 
 void FileSystem::Rename(const fs::path& from, const fs::path& to) {

@@ -17,11 +17,10 @@ public:
     /// anything else that is not a plain file throws at once, as reading it could wait or run on for ever.
     virtual std::optional<std::string> Read(const std::filesystem::path& path, std::size_t largest) = 0;
     virtual void CreateFolders(const std::filesystem::path& folder) = 0;
-    /// Makes a new file of these bytes, or answers false if something has that name already, which is left as it is: a
-    /// link there is never followed. A failure once the file is made removes it.
+    /// Makes a new file of these bytes and returns once they are on the disk, or answers false if something has that
+    /// name already, which is left as it is: a link there is never followed. A failure once the file is made removes
+    /// it.
     virtual bool Create(const std::filesystem::path& path, std::string_view bytes) = 0;
-    /// Returns once the file's contents are on the disk. A link there is not followed.
-    virtual void Sync(const std::filesystem::path& path) = 0;
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& path) = 0;
 
@@ -54,9 +53,13 @@ public:
     std::optional<std::string> Read(const std::filesystem::path& path, std::size_t largest) override;
     void CreateFolders(const std::filesystem::path& folder) override;
     bool Create(const std::filesystem::path& path, std::string_view bytes) override;
-    void Sync(const std::filesystem::path& path) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& path) override;
+
+protected:
+    /// Puts what was written through the descriptor of the new file at `path` on the disk. Through the descriptor,
+    /// never the name, as whatever has come to stand at the name since is not the file that was written.
+    virtual void Sync(int descriptor, const std::filesystem::path& path);
 };
 
 } // namespace platform
