@@ -3,6 +3,7 @@
 #include "framework/navigation/UiScreenService.h"
 #include "platform/Device.h"
 #include "platform/files/FolderLock.h"
+#include "playtest/Play.h"
 #include "support/GameTest.h"
 
 #include <fcntl.h>
@@ -221,6 +222,23 @@ TEST_F(StartUpTest, NothingButAPlainFileOfItsOwnInPlaceOfTheLogOrTheAnalyticsIsW
             fs::remove_all(path);
         }
     }
+
+    // Moved aside while the game plays, to be kept for a report, each is the player's from then on: the game adds
+    // nothing to it and starts its name again.
+    LaunchToMenu();
+    game->Tap("MenuView.playButton");
+    game->UntilState("PlayingHideMode");
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* file : {"game.log", "analytics.jsonl"}) {
+        fs::rename(data.Path() / file, elsewhere.Path() / file);
+        kept.emplace_back(file, elsewhere.Read(file));
+    }
+    playtest::Play(*game, 2, playtest::EMode::Hide, playtest::EStyle::Idle);
+    for (const auto& [file, contents] : kept) {
+        EXPECT_EQ(elsewhere.Read(file), contents) << file;
+        EXPECT_THAT(data.Read(file), Not(IsEmpty())) << file;
+    }
+    EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr("start_level"));
     Quit();
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,8 +68,9 @@ void CappedFile::Open() {
 }
 
 bool CappedFile::Append(std::string_view bytes) {
-    // Removed or replaced since it was opened, it would take the lines where nobody can read them.
-    if (IsOpen() && StatusOf(_descriptor).st_nlink == 0)
+    // Moved aside, removed, replaced or given a second name since it was opened, the file is the player's now: it is
+    // left as it is, and the name is opened afresh.
+    if (IsOpen() && !IsOwn())
         Close();
     if (!TryOpen())
         return false;
@@ -76,6 +78,13 @@ bool CappedFile::Append(std::string_view bytes) {
     if (size > 0 && size + bytes.size() > _largest)
         StartAfresh();
     return IsOpen() && Write(bytes);
+}
+
+bool CappedFile::IsOwn() const {
+    const struct stat opened = StatusOf(_descriptor);
+    struct stat named{}; // A link at the name is looked at itself, not followed.
+    return opened.st_nlink == 1 && lstat(_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 bool CappedFile::TryOpen() {
@@ -88,16 +97,17 @@ bool CappedFile::TryOpen() {
 }
 
 void CappedFile::StartAfresh() {
-    // Renaming never follows a link: whatever had the older name is replaced, and whatever has the file's name now
-    // (the file itself, or what was put in its place) is moved.
+    // Renaming never follows a link: whatever had the older name is replaced, and whatever has the file's name is moved
+    // whole. That is the file itself, found there a moment ago, unless something was put at the name in between.
     if (std::rename(_path.c_str(), _older.c_str()) == 0) {
         Close();
         TryOpen();
         return;
     }
     // The older name is a folder, or the folder cannot be changed: the file keeps to its size by starting over, which
-    // loses the older lines rather than all the ones to come.
-    if (ftruncate(_descriptor, 0) != 0)
+    // loses the older lines rather than all the ones to come. It is looked at again first, as only the game's own file
+    // may be emptied.
+    if (!IsOwn() || ftruncate(_descriptor, 0) != 0)
         Close();
 }
 
