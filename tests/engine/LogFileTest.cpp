@@ -148,10 +148,10 @@ TEST(LogFileTest, ALogMovedAsideRemovedOrReplacedIsLeftAsItIsAndTheLogStartsAgai
     }
 }
 
-// A second name made to keep the log makes the file the player's as well, whether or not the full log could then take
-// its older name (a folder there stands for a folder that can't be changed, which the superuser can change anyway).
-// Once the player lets go of it, the log goes on in it.
-TEST(LogFileTest, ALogGivenASecondNameToKeepItIsLeftAsItIs) {
+// A second name made to keep the log makes the file the player's: the log gives its own name up to them and starts a
+// new file there, whether or not the full log could have taken its older name (a folder there stands for a folder
+// that can't be changed, which the superuser can change anyway).
+TEST(LogFileTest, ALogGivenASecondNameToKeepItIsLeftAsItIsAndTheLogStartsAgainAtItsName) {
     for (const bool folderAtOlder : {false, true}) {
         SCOPED_TRACE(folderAtOlder ? "a folder at game.1.log" : "nothing at game.1.log");
         const tests::TempFolder data;
@@ -165,14 +165,12 @@ TEST(LogFileTest, ALogGivenASecondNameToKeepItIsLeftAsItIs) {
         fs::create_hard_link(path, kept);
         const std::string keptBefore = Contents(kept);
         FillTwice(log);
-        EXPECT_TRUE(Holds(kept, keptBefore));
-        std::error_code unknown;
-        EXPECT_TRUE(fs::equivalent(path, kept, unknown)) << "The kept file still has the log's name";
-
-        fs::remove(kept);
         log.Write({ELogLevel::Info, "the newest"});
-        EXPECT_THAT(data.Read("game.log"), testing::StartsWith(keptBefore));
+
+        EXPECT_TRUE(Holds(kept, keptBefore));
+        EXPECT_EQ(fs::hard_link_count(kept), 1) << "the kept file has no other name left";
         EXPECT_THAT(data.Read("game.log"), testing::EndsWith("the newest\n"));
+        EXPECT_LE(data.Read("game.log").size(), Logger::kLargestFile);
     }
 }
 

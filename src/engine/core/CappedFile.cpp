@@ -47,6 +47,23 @@ void CappedFile::Open() {
         return;
     std::error_code ignored; // Opening says what is wrong with the folder.
     fs::create_directories(_path.parent_path(), ignored);
+    OpenTheName();
+    if (StatusOf(_descriptor).st_nlink == 1)
+        return;
+    // Someone keeps the file under another name too, a player saving the log for a report, say, or a planted link to
+    // a file of theirs. It is theirs, then: the game gives its own name up to them, which takes nothing from the file,
+    // and starts a new one there. Where the folder can't be changed, nothing is written at all.
+    const bool givenUp = HasTheName() && unlink(_path.c_str()) == 0;
+    Close();
+    if (givenUp)
+        OpenTheName();
+    if (!givenUp || StatusOf(_descriptor).st_nlink > 1) {
+        Close();
+        throw Error("{} is not the game's own: the file has other names too", _path.string());
+    }
+}
+
+void CappedFile::OpenTheName() {
     const int descriptor = open(_path.c_str(), kOpenFlags, kMode);
     if (descriptor < 0) {
         const int reason = errno;
@@ -56,14 +73,9 @@ void CappedFile::Open() {
     }
     // What was opened is checked, not what has the name now, so nothing can be swapped in between.
     _descriptor = descriptor;
-    const struct stat status = StatusOf(_descriptor);
-    if (!S_ISREG(status.st_mode)) {
+    if (!S_ISREG(StatusOf(_descriptor).st_mode)) {
         Close();
         throw Error("{} is not a plain file", _path.string());
-    }
-    if (status.st_nlink > 1) {
-        Close();
-        throw Error("{} is not the game's own: the file has other names too", _path.string());
     }
 }
 
@@ -81,10 +93,13 @@ bool CappedFile::Append(std::string_view bytes) {
 }
 
 bool CappedFile::IsOwn() const {
+    return StatusOf(_descriptor).st_nlink == 1 && HasTheName();
+}
+
+bool CappedFile::HasTheName() const {
     const struct stat opened = StatusOf(_descriptor);
     struct stat named{}; // A link at the name is looked at itself, not followed.
-    return opened.st_nlink == 1 && lstat(_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    return lstat(_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 bool CappedFile::TryOpen() {
