@@ -3,6 +3,7 @@
 #include "framework/navigation/UiScreenService.h"
 #include "platform/Device.h"
 #include "platform/files/FolderLock.h"
+#include "playtest/Play.h"
 #include "support/GameTest.h"
 
 #include <fcntl.h>
@@ -189,20 +190,25 @@ TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
 }
 
 // A pipe would hold up the start for ever, and a link or a second name of another file would have the game write its
-// lines into that file.
+// lines into that file. A second name is given up to the file, and the game starts its own file there.
 TEST_F(StartUpTest, NothingButAPlainFileOfItsOwnInPlaceOfTheLogOrTheAnalyticsIsWrittenInto) {
     namespace fs = std::filesystem;
     const tests::TempFolder elsewhere;
     const fs::path notes = elsewhere.Path() / "notes.txt";
-    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants = {
-        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
-        {"a link", [&](const fs::path& at) { fs::create_symlink(notes, at); }},
-        {"a second name of another file", [&](const fs::path& at) { fs::create_hard_link(notes, at); }},
-        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    struct Plant {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool startsAfresh; // Or there is no file for the run.
+    };
+    const Plant plants[] = {
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }, false},
+        {"a link", [&](const fs::path& at) { fs::create_symlink(notes, at); }, false},
+        {"a second name of another file", [&](const fs::path& at) { fs::create_hard_link(notes, at); }, true},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, false},
     };
     StartAtLevel(1);
     for (const char* file : {"game.log", "analytics.jsonl"}) {
-        for (const auto& [what, plant] : plants) {
+        for (const auto& [what, plant, startsAfresh] : plants) {
             SCOPED_TRACE(fmt::format("{} as {}", file, what));
             const fs::path path = data.Path() / file;
             elsewhere.Write("notes.txt", "a player's own notes");
@@ -215,12 +221,33 @@ TEST_F(StartUpTest, NothingButAPlainFileOfItsOwnInPlaceOfTheLogOrTheAnalyticsIsW
             game->UntilState("PlayingHideMode"); // Its start is an analytics event.
             EXPECT_EQ(fs::symlink_status(path).type(), planted);
             EXPECT_EQ(elsewhere.Read("notes.txt"), "a player's own notes");
-            if (std::string_view(file) == "game.log")
+            if (startsAfresh) {
+                EXPECT_EQ(fs::hard_link_count(notes), 1);
+                EXPECT_THAT(data.Read(file), Not(IsEmpty()));
+            } else if (std::string_view(file) == "game.log") {
                 EXPECT_THAT(std::vector(LogLines().begin() + linesBefore, LogLines().end()),
                             Contains(HasSubstr("No log file: " + path.string())));
+            }
             fs::remove_all(path);
         }
     }
+
+    // Moved aside while the game plays, to be kept for a report, each is the player's from then on: the game adds
+    // nothing to it and starts its name again.
+    LaunchToMenu();
+    game->Tap("MenuView.playButton");
+    game->UntilState("PlayingHideMode");
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* file : {"game.log", "analytics.jsonl"}) {
+        fs::rename(data.Path() / file, elsewhere.Path() / file);
+        kept.emplace_back(file, elsewhere.Read(file));
+    }
+    playtest::Play(*game, 2, playtest::EMode::Hide, playtest::EStyle::Idle);
+    for (const auto& [file, contents] : kept) {
+        EXPECT_EQ(elsewhere.Read(file), contents) << file;
+        EXPECT_THAT(data.Read(file), Not(IsEmpty())) << file;
+    }
+    EXPECT_THAT(data.Read("analytics.jsonl"), HasSubstr("start_level"));
     Quit();
 }
 

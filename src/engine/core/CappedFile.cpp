@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -46,6 +47,23 @@ void CappedFile::Open() {
         return;
     std::error_code ignored; // Opening says what is wrong with the folder.
     fs::create_directories(_path.parent_path(), ignored);
+    OpenTheName();
+    if (StatusOf(_descriptor).st_nlink == 1)
+        return;
+    // Someone keeps the file under another name too, a player saving the log for a report, say, or a planted link to
+    // a file of theirs. It is theirs, then: the game gives its own name up to them, which takes nothing from the file,
+    // and starts a new one there. Where the folder can't be changed, nothing is written at all.
+    const bool givenUp = HasTheName() && unlink(_path.c_str()) == 0;
+    Close();
+    if (givenUp)
+        OpenTheName();
+    if (!givenUp || StatusOf(_descriptor).st_nlink > 1) {
+        Close();
+        throw Error("{} is not the game's own: the file has other names too", _path.string());
+    }
+}
+
+void CappedFile::OpenTheName() {
     const int descriptor = open(_path.c_str(), kOpenFlags, kMode);
     if (descriptor < 0) {
         const int reason = errno;
@@ -55,20 +73,16 @@ void CappedFile::Open() {
     }
     // What was opened is checked, not what has the name now, so nothing can be swapped in between.
     _descriptor = descriptor;
-    const struct stat status = StatusOf(_descriptor);
-    if (!S_ISREG(status.st_mode)) {
+    if (!S_ISREG(StatusOf(_descriptor).st_mode)) {
         Close();
         throw Error("{} is not a plain file", _path.string());
-    }
-    if (status.st_nlink > 1) {
-        Close();
-        throw Error("{} is not the game's own: the file has other names too", _path.string());
     }
 }
 
 bool CappedFile::Append(std::string_view bytes) {
-    // Removed or replaced since it was opened, it would take the lines where nobody can read them.
-    if (IsOpen() && StatusOf(_descriptor).st_nlink == 0)
+    // Moved aside, removed, replaced or given a second name since it was opened, the file is the player's now: it is
+    // left as it is, and the name is opened afresh.
+    if (IsOpen() && !IsOwn())
         Close();
     if (!TryOpen())
         return false;
@@ -76,6 +90,16 @@ bool CappedFile::Append(std::string_view bytes) {
     if (size > 0 && size + bytes.size() > _largest)
         StartAfresh();
     return IsOpen() && Write(bytes);
+}
+
+bool CappedFile::IsOwn() const {
+    return StatusOf(_descriptor).st_nlink == 1 && HasTheName();
+}
+
+bool CappedFile::HasTheName() const {
+    const struct stat opened = StatusOf(_descriptor);
+    struct stat named{}; // A link at the name is looked at itself, not followed.
+    return lstat(_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 bool CappedFile::TryOpen() {
@@ -88,16 +112,17 @@ bool CappedFile::TryOpen() {
 }
 
 void CappedFile::StartAfresh() {
-    // Renaming never follows a link: whatever had the older name is replaced, and whatever has the file's name now
-    // (the file itself, or what was put in its place) is moved.
+    // Renaming never follows a link: whatever had the older name is replaced, and whatever has the file's name is moved
+    // whole. That is the file itself, found there a moment ago, unless something was put at the name in between.
     if (std::rename(_path.c_str(), _older.c_str()) == 0) {
         Close();
         TryOpen();
         return;
     }
     // The older name is a folder, or the folder cannot be changed: the file keeps to its size by starting over, which
-    // loses the older lines rather than all the ones to come.
-    if (ftruncate(_descriptor, 0) != 0)
+    // loses the older lines rather than all the ones to come. It is looked at again first, as only the game's own file
+    // may be emptied.
+    if (!IsOwn() || ftruncate(_descriptor, 0) != 0)
         Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -8,10 +9,12 @@ namespace engine {
 /// A file that the game keeps adding to, such as its log, kept to a size: past it, the file takes the older name in
 /// place of whatever had it, and a new one is started.
 ///
-/// It writes only into a plain file of its own that it opened itself. A link is never followed, and a pipe, a device,
-/// a folder or a second name of another file is never written into: a pipe could hold the game up for ever, and the
-/// others would send its lines into whatever they name. The name is used only to open the file, so nothing put in its
-/// place later is written through; once the file is removed or replaced, it is opened anew.
+/// It writes only into a plain file of its own that it opened itself and that its name still leads to. A link is never
+/// followed, and a pipe, a device, a folder or a second name of another file is never written into: a pipe could hold
+/// the game up for ever, and the others would send its lines into whatever they name. Once the file is moved aside,
+/// removed, replaced or given a second name (by a player keeping it, say), it is the player's: it is never written,
+/// renamed or emptied again, and the name is opened afresh under the same rules. A file found with a second name
+/// keeps it, and the game gives up its own to start a new file there.
 class CappedFile {
 public:
     /// `largest` in bytes. Nothing is opened yet.
@@ -29,6 +32,12 @@ public:
 
 private:
     bool IsOpen() const { return _descriptor >= 0; }
+    /// Opens what has the name, unless it is no plain file, and throws, naming the file and the reason, if it cannot.
+    void OpenTheName();
+    /// The open file still has the name, and no other.
+    bool IsOwn() const;
+    /// The name still leads to the open file.
+    bool HasTheName() const;
     bool TryOpen();
     void StartAfresh();
     bool Write(std::string_view bytes) const;
