@@ -19,40 +19,40 @@ namespace fs = std::filesystem;
 /// earlier ones.
 constexpr std::string_view kDraftEnding = ".tmp";
 
-/// An open file whose system calls throw when they fail.
+/// The result of a system call that answers -1 and sets errno when it fails, made again while it is interrupted. Throws
+/// what failed, with the file's name.
+template <class SystemCall>
+std::invoke_result_t<SystemCall> Call(std::string_view verb, const fs::path& path, SystemCall call) {
+    while (true) {
+        if (const auto result = call(); result >= 0)
+            return result;
+        if (const int reason = errno; reason != EINTR)
+            throw std::system_error(reason, std::generic_category(), fmt::format("Can't {} {}", verb, path.string()));
+    }
+}
+
+/// A file opened for as long as this lives.
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : _path(path) {
-        _descriptor = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); });
-    }
+    OpenFile(const fs::path& path, int flags)
+        : _descriptor(Call("open", path, [&] { return open(path.c_str(), flags | O_CLOEXEC); })) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
     int Descriptor() const { return _descriptor; }
 
-    template <class SystemCall>
-    std::invoke_result_t<SystemCall> Call(std::string_view verb, SystemCall call) const {
-        while (true) {
-            if (const auto result = call(); result >= 0)
-                return result;
-            if (const int reason = errno; reason != EINTR)
-                throw std::system_error(reason, std::generic_category(),
-                                        fmt::format("Can't {} {}", verb, _path.string()));
-        }
-    }
-
 private:
-    fs::path _path;
-    int _descriptor = -1;
+    int _descriptor;
 };
 
 /// Each name that is taken is something in the folder, so a free one is found within their count.
-fs::path CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path& path, std::string_view bytes) {
+std::unique_ptr<NewFile> CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path& path,
+                                     std::string_view bytes) {
     for (std::uint64_t number = 1;; ++number) {
-        fs::path draft = folder / fmt::format("{}.{}{}", path.filename().string(), number, kDraftEnding);
-        if (files.Create(draft, bytes))
-            return draft;
+        const fs::path draft = folder / fmt::format("{}.{}{}", path.filename().string(), number, kDraftEnding);
+        if (auto made = files.Create(draft, bytes))
+            return made;
     }
 }
 
@@ -61,6 +61,18 @@ bool IsDraftName(std::string_view name) {
 }
 
 } // namespace
+
+NewFile::~NewFile() {
+    if (IsAtItsName())
+        unlink(_path.c_str());
+    close(_descriptor);
+}
+
+bool NewFile::IsAtItsName() const {
+    struct stat own{}, there{};
+    return fstat(_descriptor, &own) == 0 && lstat(_path.c_str(), &there) == 0 && there.st_dev == own.st_dev &&
+           there.st_ino == own.st_ino;
+}
 
 void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs::path& drafts) {
     if (path.has_parent_path())
@@ -78,14 +90,7 @@ void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs
 }
 
 void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
-    const fs::path draft = CreateDraft(*this, folder, path, bytes);
-    try {
-        Rename(draft, path);
-    } catch (const std::exception&) {
-        std::error_code ignored; // The first failure is the one to report.
-        fs::remove(draft, ignored);
-        throw;
-    }
+    Rename(*CreateDraft(*this, folder, path, bytes), path); // A draft that did not move is removed as it is dropped.
 }
 
 void ClearDrafts(const fs::path& folder) {
@@ -114,7 +119,7 @@ std::optional<std::string> FileSystem::Read(const fs::path& path, std::size_t la
     // Opening a pipe for reading waits for a writer unless it does not block.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status{};
-    file.Call("examine", [&] { return fstat(file.Descriptor(), &status); });
+    Call("examine", path, [&] { return fstat(file.Descriptor(), &status); });
     if (!S_ISREG(status.st_mode))
         throw engine::Error("Can't read {}, which is not a plain file", path.string());
     if (std::cmp_greater(status.st_size, largest))
@@ -123,7 +128,7 @@ std::optional<std::string> FileSystem::Read(const fs::path& path, std::size_t la
     // It may grow while it is read.
     std::string bytes;
     std::array<char, 4096> block{};
-    while (const auto count = file.Call("read", [&] { return read(file.Descriptor(), block.data(), block.size()); })) {
+    while (const auto count = Call("read", path, [&] { return read(file.Descriptor(), block.data(), block.size()); })) {
         bytes.append(block.data(), static_cast<std::size_t>(count));
         if (bytes.size() > largest)
             return std::nullopt;
@@ -135,39 +140,35 @@ void FileSystem::CreateFolders(const fs::path& folder) {
     fs::create_directories(folder);
 }
 
-bool FileSystem::Create(const fs::path& path, std::string_view bytes) {
-    std::optional<OpenFile> file;
+std::unique_ptr<NewFile> FileSystem::Create(const fs::path& path, std::string_view bytes) {
+    int made = -1;
     try {
         // With O_EXCL, any name that is taken is refused, a link's included, without following it.
-        file.emplace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        made = Call("open", path,
+                    [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); });
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::file_exists)
-            return false;
+            return nullptr;
         throw;
     }
-    try {
-        while (!bytes.empty()) {
-            const auto count =
-                file->Call("write", [&] { return write(file->Descriptor(), bytes.data(), bytes.size()); });
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-        Sync(file->Descriptor(), path);
-    } catch (const std::exception&) {
-        unlink(path.c_str());
-        throw;
+    auto file = std::make_unique<NewFile>(path, made);
+    while (!bytes.empty()) {
+        const auto count = Call("write", path, [&] { return write(made, bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
     }
-    return true;
+    Sync(made, path);
+    return file;
 }
 
 void FileSystem::Sync(int descriptor, const fs::path& path) {
-    while (fsync(descriptor) != 0) {
-        if (const int reason = errno; reason != EINTR)
-            throw std::system_error(reason, std::generic_category(), fmt::format("Can't sync {}", path.string()));
-    }
+    Call("sync", path, [&] { return fsync(descriptor); });
 }
 
-void FileSystem::Rename(const fs::path& from, const fs::path& to) {
-    fs::rename(from, to);
+void FileSystem::Rename(const NewFile& from, const fs::path& to) {
+    if (!from.IsAtItsName())
+        throw engine::Error("Can't put {} in place of {}: something else has come to stand at its name",
+                            from.Path().string(), to.string());
+    fs::rename(from.Path(), to);
 }
 
 void FileSystem::Remove(const fs::path& path) {
