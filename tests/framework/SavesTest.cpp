@@ -512,7 +512,8 @@ TEST_F(SavesTest, AKillWhileAPhotoIsWrittenLeavesNoDraftAmongThePicturesOrInTheC
     };
     EXPECT_THAT(drafts(folders.pictures), IsEmpty());
     EXPECT_THAT(drafts(folders.cache), IsEmpty());
-    platform::ClearDrafts(folders.data);
+    platform::ClearDrafts(
+        folders.data, [](std::string_view name) { return name == "photo.png" || name == platform::ShareSheet::kFile; });
     EXPECT_THAT(drafts(folder.Path()), IsEmpty()) << "what the kills left is cleared at the next start";
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <system_error>
 
 namespace platform {
@@ -15,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every draft's name ends so: `NAME.N.tmp` in this version, numbered from 1 until a name is free, and `NAME.tmp` in
-/// earlier ones.
+/// Every draft's name ends so.
 constexpr std::string_view kDraftEnding = ".tmp";
 
 /// The result of a system call that answers -1 and sets errno when it fails, made again while it is interrupted. Throws
@@ -56,8 +56,23 @@ std::unique_ptr<NewFile> CreateDraft(IFileSystem& files, const fs::path& folder,
     }
 }
 
-bool IsDraftName(std::string_view name) {
-    return name.size() > kDraftEnding.size() && name.ends_with(kDraftEnding);
+/// Whether the name is that of a draft of one of those files: `NAME.N.tmp`, as CreateDraft names it, or `NAME.tmp`, as
+/// earlier versions did.
+bool IsDraftOf(std::string_view name, const std::function<bool(std::string_view)>& isFile) {
+    if (!name.ends_with(kDraftEnding))
+        return false;
+    name.remove_suffix(kDraftEnding.size());
+    if (isFile(name))
+        return true;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return false;
+    const std::string_view number = name.substr(dot + 1);
+    std::uint64_t read = 0;
+    const bool counted =
+        !number.starts_with('0') &&
+        std::from_chars(number.data(), number.data() + number.size(), read).ptr == number.data() + number.size();
+    return counted && read > 0 && isFile(name.substr(0, dot));
 }
 
 } // namespace
@@ -93,7 +108,7 @@ void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std:
     Rename(*CreateDraft(*this, folder, path, bytes), path); // A draft that did not move is removed as it is dropped.
 }
 
-void ClearDrafts(const fs::path& folder) {
+void ClearDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& isGameFile) {
     DIR* const entries = opendir(folder.c_str());
     if (!entries)
         return; // Nothing can be written there either.
@@ -101,7 +116,8 @@ void ClearDrafts(const fs::path& folder) {
     while (const dirent* entry = readdir(entries)) {
         struct stat status{};
         // Removing a name never follows a link, and never removes a folder that has come to stand there since.
-        if (IsDraftName(entry->d_name) && fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (IsDraftOf(entry->d_name, isGameFile) &&
+            fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && unlinkat(dirfd(entries), entry->d_name, 0) == 0)
             ++removed;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,10 +66,12 @@ private:
 };
 
 /// Removes the drafts that copies of the game, this version or earlier ones, left in the folder when they were killed
-/// while writing: the plain files and links directly in it that are named as drafts are, never a folder or a link's
-/// target. Only while the folder is held (see FolderLock), as no other copy may be writing a draft there then. What
-/// can't be removed stays, and takes nothing from the saves.
-void ClearDrafts(const std::filesystem::path& folder);
+/// while writing: the plain files and links directly in it that are named as the drafts of the game's files are, never
+/// a folder, a pipe or a link's target. `isGameFile` tells the names of the files that the game writes or drafts
+/// there, and the drafts of no others are touched: a player's `notes.tmp` stays. Only while the folder is held (see
+/// FolderLock), as no other copy may be writing a draft there then. What can't be removed stays, and takes nothing
+/// from the saves.
+void ClearDrafts(const std::filesystem::path& folder, const std::function<bool(std::string_view name)>& isGameFile);
 
 /// The machine's own disk.
 class FileSystem : public IFileSystem {
