@@ -209,6 +209,20 @@ TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
     EXPECT_THAT(LogLines(), Contains(StartsWith(fmt::format("Removed {} drafts", drafts.size()))));
 }
 
+// Only the copy that plays can tell when it is writing a draft, and a kill's may be one that it has just made.
+TEST_F(StartUpTest, ACopyThatIsRefusedClearsNoDraft) {
+    platform::FolderLock playing;
+    ASSERT_TRUE(playing.TryHold(data.Path()));
+    data.Write("Money.tmp", "left by a kill");
+    const int writing = open((data.Path() / "Money.1.tmp").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(writing, 0);
+    EXPECT_THAT(tests::ErrorOf([&] { Launch(); }), Not(IsEmpty()));
+    TakeErrors();
+    EXPECT_EQ(data.Read("Money.tmp"), "left by a kill");
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Money.1.tmp"));
+    close(writing);
+}
+
 // A pipe would hold up the start for ever, and a link or a second name of another file would have the game write its
 // lines into that file.
 TEST_F(StartUpTest, NothingButAPlainFileOfItsOwnInPlaceOfTheLogOrTheAnalyticsIsWrittenInto) {
