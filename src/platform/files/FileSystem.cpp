@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 /// Every draft's name ends so.
 constexpr std::string_view kDraftEnding = ".tmp";
 
+/// The name of a file's draft, numbered from 1 until a name is free. Earlier versions named it `NAME.tmp`.
+std::string DraftName(std::string_view file, std::uint64_t number) {
+    return fmt::format("{}.{}{}", file, number, kDraftEnding);
+}
+
 /// The result of a system call that answers -1 and sets errno when it fails, made again while it is interrupted. Throws
 /// what failed, with the file's name.
 template <class SystemCall>
@@ -50,29 +55,25 @@ private:
 std::unique_ptr<NewFile> CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path& path,
                                      std::string_view bytes) {
     for (std::uint64_t number = 1;; ++number) {
-        const fs::path draft = folder / fmt::format("{}.{}{}", path.filename().string(), number, kDraftEnding);
+        const fs::path draft = folder / DraftName(path.filename().string(), number);
         if (auto made = files.Create(draft, bytes))
             return made;
     }
 }
 
-/// Whether the name is that of a draft of one of those files: `NAME.N.tmp`, as CreateDraft names it, or `NAME.tmp`, as
-/// earlier versions did.
+/// Whether the name is that of a draft of one of those files, as this version or an earlier one names it.
 bool IsDraftOf(std::string_view name, const std::function<bool(std::string_view)>& isFile) {
     if (!name.ends_with(kDraftEnding))
         return false;
-    name.remove_suffix(kDraftEnding.size());
-    if (isFile(name))
+    const std::string_view earlier = name.substr(0, name.size() - kDraftEnding.size());
+    if (isFile(earlier))
         return true;
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos)
-        return false;
-    const std::string_view number = name.substr(dot + 1);
-    std::uint64_t read = 0;
-    const bool counted =
-        !number.starts_with('0') &&
-        std::from_chars(number.data(), number.data() + number.size(), read).ptr == number.data() + number.size();
-    return counted && read > 0 && isFile(name.substr(0, dot));
+    const std::size_t dot = earlier.rfind('.');
+    std::uint64_t number = 0;
+    if (dot != std::string_view::npos)
+        std::from_chars(earlier.data() + dot + 1, earlier.data() + earlier.size(), number);
+    // Only what DraftName gives: no sign, no leading zero, nothing after the number.
+    return number > 0 && DraftName(earlier.substr(0, dot), number) == name && isFile(earlier.substr(0, dot));
 }
 
 } // namespace
