@@ -2,8 +2,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "framework/persistence/StateNames.h"
 #include "platform/Device.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/NumberedName.h"
+#include "platform/preferences/Preferences.h"
+#include "platform/share/ShareSheet.h"
+#include "ui/screenshot/PhotoName.h"
 
 #include <fmt/ranges.h>
 
@@ -21,6 +26,14 @@ void LaunchAlone(const std::string& scene) {
                     fmt::join(assets.KeysWithLabel("Standalone"), ", "));
     }
     Use<Scenes>().Load(scene);
+}
+
+/// Whether the game writes a file of that name in its data folder, or drafts one there: its saves, its preferences, and
+/// the photos for the album and for sharing, under the names they want or those that a number gives them.
+bool IsGameFile(std::string_view name) {
+    const std::string photo = platform::WantedName(name);
+    return std::ranges::find(framework::StateNames::kAll, name) != framework::StateNames::kAll.end() ||
+           name == platform::Preferences::kFile || ui::IsPhotoName(photo) || photo == platform::ShareSheet::kFile;
 }
 
 } // namespace
@@ -49,7 +62,7 @@ void OpenDataFolder(const LaunchOptions& options) {
     }
     device.dataLock = std::move(lock);
     Engine::Current().GetLogger().AddFile(device.folders.data / "game.log");
-    platform::ClearDrafts(device.folders.data); // Held, so no other copy is writing one there.
+    platform::ClearDrafts(device.folders.data, IsGameFile); // Held, so no other copy is writing one there.
 }
 
 void Launch(const LaunchOptions& options) {

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(StartUpTest, AKilledCopyLeavesTheFolderFree) {
 }
 
 // Copies that were killed while writing left their drafts, under the names of this version and of earlier ones, among
-// things of the same names that are none of the game's.
+// things of the same names that are none of the game's, in a folder of the player's that holds files of their own.
 TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
     namespace fs = std::filesystem;
     const tests::TempFolder elsewhere;
@@ -143,23 +144,53 @@ TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
     const auto file = [](std::string contents) {
         return [contents](const fs::path& path) { std::ofstream(path) << contents; };
     };
-    const std::pair<const char*, std::function<void(const fs::path&)>> drafts[] = {
+    StartAtLevel(1);
+    LaunchToMenu();
+    game->Tap("MenuView.playButton");
+    game->UntilState("PlayingHideMode");
+    Quit();
+    std::vector<std::string> written; // What the game replaces whole, as it does through a draft.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && !Value(name, AnyOf("game.log", "analytics.jsonl", platform::FolderLock::kFile)))
+            written.push_back(name);
+    }
+    EXPECT_THAT(written, IsSupersetOf({"Preferences", "Profile", "Money", "Tutorial"}));
+    EXPECT_THAT(written, Each(Not(EndsWith(".tmp")))) << "a run leaves no draft of its own";
+
+    std::map<std::string, std::function<void(const fs::path&)>> drafts = {
         {"Money.tmp", file(R"({"mon)")},
         {"Preferences.tmp", file("")},
         {"Money.1.tmp", file(R"({"money":3})")},
         {"Money.100.tmp", file("")},
         {"Money.101.tmp", file("")},
-        {"Fen Lowe 1.png.1.tmp", file("\x89PNG")},
+        {"Picture_Fenlowe2027-01-05_02-30-00.png.1.tmp", file("\x89PNG")},
+        {"Picture_Fenlowe2027-01-05_02-30-00 (2).png.3.tmp", file("\x89PNG")},
+        {"Fen Lowe.jpg.1.tmp", file("\xff\xd8")},
+        {"Fen Lowe (2).jpg.2.tmp", file("\xff\xd8")},
         {"Profile.2.tmp", [&](const fs::path& path) { fs::create_symlink(elsewhere.Path() / "mine", path); }},
         {"Tutorial.3.tmp", [](const fs::path& path) { fs::create_symlink("/nowhere", path); }},
     };
+    for (const std::string& name : written) {
+        drafts.emplace(name + ".tmp", file("{}"));
+        drafts.emplace(name + ".7.tmp", file("{}"));
+    }
     const std::pair<const char*, std::function<void(const fs::path&)>> others[] = {
         {"Money.4.tmp", [](const fs::path& path) { fs::create_directories(path / "Money.1.tmp"); }},
         {"Money.5.tmp", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
         {"Backup", [&](const fs::path& path) { fs::create_directories(path), file("{}")(path / "Money.tmp"); }},
         {"notes.txt", file("a player's own")},
+        {"notes.tmp", file("a player's own")},
+        {"letter.tmp", file("a player's own")},
+        {"film.mkv.tmp", file("a player's own")},
+        {"report.1.tmp", file("a player's own")},
+        {"report.7.tmp", file("a player's own")},
         {"Money.tmp.old", file("")},
         {".tmp", file("")},
+        {"Money.0.tmp", file("")},
+        {"Money (2).1.tmp", file("")},
+        {"Picture_Fenlowe2027-1-5_2-30-00.png.1.tmp", file("")},
+        {"Fen Lowe (02).jpg.1.tmp", file("")},
     };
     for (const auto& [name, make] : drafts)
         make(folder / name);
@@ -167,7 +198,6 @@ TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
         make(folder / name);
     const std::string before = Snapshot(folder / "Backup");
 
-    StartAtLevel(1);
     LaunchToMenu();
     for (const auto& [name, make] : drafts)
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name))) << name;
@@ -176,17 +206,22 @@ TEST_F(StartUpTest, AStartClearsTheDraftsThatKilledCopiesLeftAndNothingElse) {
     EXPECT_TRUE(fs::exists(folder / "Money.4.tmp" / "Money.1.tmp"));
     EXPECT_EQ(Snapshot(folder / "Backup"), before);
     EXPECT_EQ(elsewhere.Read("mine"), "a player's own");
-    EXPECT_THAT(LogLines(), Contains(StartsWith(fmt::format("Removed {} drafts", std::size(drafts)))));
+    EXPECT_EQ(data.Read("notes.tmp"), "a player's own");
+    EXPECT_THAT(LogLines(), Contains(StartsWith(fmt::format("Removed {} drafts", drafts.size()))));
+}
 
-    game->Tap("MenuView.playButton");
-    game->UntilState("PlayingHideMode");
-    Quit();
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".tmp")
-            left.push_back(fs::relative(entry.path(), folder).string());
-    EXPECT_THAT(left, UnorderedElementsAre("Money.4.tmp", "Money.4.tmp/Money.1.tmp", "Money.5.tmp", "Backup/Money.tmp"))
-        << "a run leaves no draft of its own";
+// Only the copy that plays can tell when it is writing a draft, and a kill's may be one that it has just made.
+TEST_F(StartUpTest, ACopyThatIsRefusedClearsNoDraft) {
+    platform::FolderLock playing;
+    ASSERT_TRUE(playing.TryHold(data.Path()));
+    data.Write("Money.tmp", "left by a kill");
+    const int writing = open((data.Path() / "Money.1.tmp").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(writing, 0);
+    EXPECT_THAT(tests::ErrorOf([&] { Launch(); }), Not(IsEmpty()));
+    TakeErrors();
+    EXPECT_EQ(data.Read("Money.tmp"), "left by a kill");
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Money.1.tmp"));
+    close(writing);
 }
 
 // A pipe would hold up the start for ever, and a link or a second name of another file would have the game write its

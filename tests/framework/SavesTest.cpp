@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -21,11 +22,12 @@ using namespace testing;
 using tests::ErrorOf;
 using Path = std::filesystem::path;
 
-/// The real disk, but for the operations that are told to fail, on every file or on the one named, and the one at
-/// which the process dies, as on a phone whose battery runs out.
+/// The real disk, but for the operations that are told to fail, on every file or on the one named, the one at which the
+/// process dies, as on a phone whose battery runs out, and the one before which something else acts on the file.
 class FlakyDisk final : public platform::FileSystem {
 public:
-    std::string failing, failingFile, killedAt;
+    std::string failing, failingFile, killedAt, meddledAt;
+    std::function<void(const Path&)> meddle;
     int writes = 0;
     std::vector<std::string> stored; // The files whose new record took the old one's place, in that order.
 
@@ -33,11 +35,11 @@ public:
         return Trip("read", path), FileSystem::Read(path, largest);
     }
     void CreateFolders(const Path& folder) override { Trip("folders", folder), FileSystem::CreateFolders(folder); }
-    void Rename(const Path& from, const Path& to) override {
+    void Rename(const platform::NewFile& from, const Path& to) override {
         Trip("rename", to), FileSystem::Rename(from, to);
         stored.push_back(to.filename().string());
     }
-    bool Create(const Path& path, std::string_view bytes) override {
+    std::unique_ptr<platform::NewFile> Create(const Path& path, std::string_view bytes) override {
         ++writes;
         Trip("write", path);
         return FileSystem::Create(path, bytes);
@@ -50,6 +52,8 @@ private:
     void Trip(std::string_view operation, const Path& path) const {
         if (operation == killedAt)
             raise(SIGKILL);
+        if (operation == meddledAt)
+            meddle(path);
         if (operation == failing && (failingFile.empty() || path.filename().string().starts_with(failingFile)))
             throw Error("The disk failed to {}", operation);
     }
@@ -369,6 +373,71 @@ TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
     }
 }
 
+// Between the draft's writing and its taking the file's place, something else comes to stand at its name: put there by
+// someone who may write in the game's folder, or moved there by a tool that tidies it. Opening that by name to sync it
+// could wait for ever, and it is none of the game's to put in the file's place or to remove.
+TEST_F(SavesTest, OnlyTheDraftThatWasWrittenTakesTheFilesPlace) {
+    const tests::TempFolder outside;
+    const std::pair<const char*, std::function<void(const Path&)>> kinds[] = {
+        {"a pipe", [](const Path& path) { mkfifo(path.c_str(), 0644); }},
+        {"a folder", [](const Path& path) { std::filesystem::create_directory(path); }},
+        {"a link", [&](const Path& path) { std::filesystem::create_symlink(outside.Path() / "mine", path); }},
+        {"a plain file: a player's own", [](const Path& path) { std::ofstream(path) << "a player's own"; }},
+    };
+    // What a name leads to, read only where reading can't wait.
+    const auto found = [&](const char* name) -> std::string {
+        switch (std::filesystem::symlink_status(folder.Path() / name).type()) {
+        case std::filesystem::file_type::regular:
+            return "a plain file: " + folder.Read(name);
+        case std::filesystem::file_type::fifo:
+            return "a pipe";
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::symlink:
+            return "a link";
+        case std::filesystem::file_type::not_found:
+            return "nothing";
+        default:
+            return "something else";
+        }
+    };
+    constexpr auto kLongestSave = std::chrono::seconds(10);
+    for (const bool syncFails : {false, true}) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(fmt::format("{}{}", kind, syncFails ? ", and the sync fails" : ""));
+            std::filesystem::remove_all(folder.Path() / "Purse");
+            folder.Write("Purse", Stored(1));
+            outside.Write("mine", "keep me");
+            bool meddled = false;
+            disk.meddledAt = "sync";
+            disk.meddle = [&](const Path& draft) { std::filesystem::remove(draft), make(draft), meddled = true; };
+            disk.failing = syncFails ? "sync" : "";
+            const pid_t copy = fork();
+            if (copy == 0) {
+                Purse purse(dao, crashChecker);
+                purse.Set(2);
+                Step(2);
+                _exit(meddled ? 0 : 1);
+            }
+            int status = 0;
+            const auto deadline = std::chrono::steady_clock::now() + kLongestSave;
+            while (waitpid(copy, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (kill(copy, SIGKILL) == 0) {
+                waitpid(copy, &status, 0);
+                ADD_FAILURE() << "the save waits for ever at what stands at its draft's name";
+            } else {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "nothing was put at the draft's name";
+            }
+
+            EXPECT_EQ(found("Purse"), "a plain file: " + Stored(1));
+            EXPECT_EQ(found("Purse.1.tmp"), kind) << "what stands at the draft's name stays";
+            EXPECT_EQ(outside.Read("mine"), "keep me");
+            std::filesystem::remove(folder.Path() / "Purse.1.tmp");
+        }
+    }
+}
+
 // Each failed write that left its draft would take one more of a file's draft names for good.
 TEST_F(SavesTest, ADraftThatTheDiskCannotTakeWholeIsRemoved) {
     Purse purse(dao, crashChecker);
@@ -443,7 +512,8 @@ TEST_F(SavesTest, AKillWhileAPhotoIsWrittenLeavesNoDraftAmongThePicturesOrInTheC
     };
     EXPECT_THAT(drafts(folders.pictures), IsEmpty());
     EXPECT_THAT(drafts(folders.cache), IsEmpty());
-    platform::ClearDrafts(folders.data);
+    platform::ClearDrafts(
+        folders.data, [](std::string_view name) { return name == "photo.png" || name == platform::ShareSheet::kFile; });
     EXPECT_THAT(drafts(folder.Path()), IsEmpty()) << "what the kills left is cleared at the next start";
 }
 

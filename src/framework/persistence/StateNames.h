@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace framework {
 
 /// The file names of the saved states.
@@ -12,6 +14,10 @@ struct StateNames {
     static constexpr const char* POPUP = "Popup";
     static constexpr const char* CHARACTERS = "Characters";
     static constexpr const char* TUTORIAL = "Tutorial";
+
+    /// Every name above.
+    static constexpr std::array kAll = {SETTINGS,      MONEY, PROFILE,    DISGUISING,
+                                        CUSTOMIZATION, POPUP, CHARACTERS, TUTORIAL};
 };
 
 } // namespace framework

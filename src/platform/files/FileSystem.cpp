@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <system_error>
 
 namespace platform {
@@ -15,52 +16,79 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every draft's name ends so: `NAME.N.tmp` in this version, numbered from 1 until a name is free, and `NAME.tmp` in
-/// earlier ones.
+/// Every draft's name ends so.
 constexpr std::string_view kDraftEnding = ".tmp";
 
-/// An open file whose system calls throw when they fail.
+/// The name of a file's draft, numbered from 1 until a name is free. Earlier versions named it `NAME.tmp`.
+std::string DraftName(std::string_view file, std::uint64_t number) {
+    return fmt::format("{}.{}{}", file, number, kDraftEnding);
+}
+
+/// The result of a system call that answers -1 and sets errno when it fails, made again while it is interrupted. Throws
+/// what failed, with the file's name.
+template <class SystemCall>
+std::invoke_result_t<SystemCall> Call(std::string_view verb, const fs::path& path, SystemCall call) {
+    while (true) {
+        if (const auto result = call(); result >= 0)
+            return result;
+        if (const int reason = errno; reason != EINTR)
+            throw std::system_error(reason, std::generic_category(), fmt::format("Can't {} {}", verb, path.string()));
+    }
+}
+
+/// A file opened for as long as this lives.
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : _path(path) {
-        _descriptor = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); });
-    }
+    OpenFile(const fs::path& path, int flags)
+        : _descriptor(Call("open", path, [&] { return open(path.c_str(), flags | O_CLOEXEC); })) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
     int Descriptor() const { return _descriptor; }
 
-    template <class SystemCall>
-    std::invoke_result_t<SystemCall> Call(std::string_view verb, SystemCall call) const {
-        while (true) {
-            if (const auto result = call(); result >= 0)
-                return result;
-            if (const int reason = errno; reason != EINTR)
-                throw std::system_error(reason, std::generic_category(),
-                                        fmt::format("Can't {} {}", verb, _path.string()));
-        }
-    }
-
 private:
-    fs::path _path;
-    int _descriptor = -1;
+    int _descriptor;
 };
 
 /// Each name that is taken is something in the folder, so a free one is found within their count.
-fs::path CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path& path, std::string_view bytes) {
+std::unique_ptr<NewFile> CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path& path,
+                                     std::string_view bytes) {
     for (std::uint64_t number = 1;; ++number) {
-        fs::path draft = folder / fmt::format("{}.{}{}", path.filename().string(), number, kDraftEnding);
-        if (files.Create(draft, bytes))
-            return draft;
+        const fs::path draft = folder / DraftName(path.filename().string(), number);
+        if (auto made = files.Create(draft, bytes))
+            return made;
     }
 }
 
-bool IsDraftName(std::string_view name) {
-    return name.size() > kDraftEnding.size() && name.ends_with(kDraftEnding);
+/// Whether the name is that of a draft of one of those files, as this version or an earlier one names it.
+bool IsDraftOf(std::string_view name, const std::function<bool(std::string_view)>& isFile) {
+    if (!name.ends_with(kDraftEnding))
+        return false;
+    const std::string_view earlier = name.substr(0, name.size() - kDraftEnding.size());
+    if (isFile(earlier))
+        return true;
+    const std::size_t dot = earlier.rfind('.');
+    std::uint64_t number = 0;
+    if (dot != std::string_view::npos)
+        std::from_chars(earlier.data() + dot + 1, earlier.data() + earlier.size(), number);
+    // Only what DraftName gives: no sign, no leading zero, nothing after the number.
+    return number > 0 && DraftName(earlier.substr(0, dot), number) == name && isFile(earlier.substr(0, dot));
 }
 
 } // namespace
+
+NewFile::~NewFile() {
+    if (IsAtItsName())
+        unlink(_path.c_str());
+    close(_descriptor);
+}
+
+bool NewFile::IsAtItsName() const {
+    struct stat own{}, there{};
+    return fstat(_descriptor, &own) == 0 && lstat(_path.c_str(), &there) == 0 && there.st_dev == own.st_dev &&
+           there.st_ino == own.st_ino;
+}
 
 void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs::path& drafts) {
     if (path.has_parent_path())
@@ -78,17 +106,10 @@ void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs
 }
 
 void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
-    const fs::path draft = CreateDraft(*this, folder, path, bytes);
-    try {
-        Rename(draft, path);
-    } catch (const std::exception&) {
-        std::error_code ignored; // The first failure is the one to report.
-        fs::remove(draft, ignored);
-        throw;
-    }
+    Rename(*CreateDraft(*this, folder, path, bytes), path); // A draft that did not move is removed as it is dropped.
 }
 
-void ClearDrafts(const fs::path& folder) {
+void ClearDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& isGameFile) {
     DIR* const entries = opendir(folder.c_str());
     if (!entries)
         return; // Nothing can be written there either.
@@ -96,7 +117,8 @@ void ClearDrafts(const fs::path& folder) {
     while (const dirent* entry = readdir(entries)) {
         struct stat status{};
         // Removing a name never follows a link, and never removes a folder that has come to stand there since.
-        if (IsDraftName(entry->d_name) && fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (IsDraftOf(entry->d_name, isGameFile) &&
+            fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && unlinkat(dirfd(entries), entry->d_name, 0) == 0)
             ++removed;
     }
@@ -114,7 +136,7 @@ std::optional<std::string> FileSystem::Read(const fs::path& path, std::size_t la
     // Opening a pipe for reading waits for a writer unless it does not block.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status{};
-    file.Call("examine", [&] { return fstat(file.Descriptor(), &status); });
+    Call("examine", path, [&] { return fstat(file.Descriptor(), &status); });
     if (!S_ISREG(status.st_mode))
         throw engine::Error("Can't read {}, which is not a plain file", path.string());
     if (std::cmp_greater(status.st_size, largest))
@@ -123,7 +145,7 @@ std::optional<std::string> FileSystem::Read(const fs::path& path, std::size_t la
     // It may grow while it is read.
     std::string bytes;
     std::array<char, 4096> block{};
-    while (const auto count = file.Call("read", [&] { return read(file.Descriptor(), block.data(), block.size()); })) {
+    while (const auto count = Call("read", path, [&] { return read(file.Descriptor(), block.data(), block.size()); })) {
         bytes.append(block.data(), static_cast<std::size_t>(count));
         if (bytes.size() > largest)
             return std::nullopt;
@@ -135,39 +157,35 @@ void FileSystem::CreateFolders(const fs::path& folder) {
     fs::create_directories(folder);
 }
 
-bool FileSystem::Create(const fs::path& path, std::string_view bytes) {
-    std::optional<OpenFile> file;
+std::unique_ptr<NewFile> FileSystem::Create(const fs::path& path, std::string_view bytes) {
+    int made = -1;
     try {
         // With O_EXCL, any name that is taken is refused, a link's included, without following it.
-        file.emplace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        made = Call("open", path,
+                    [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); });
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::file_exists)
-            return false;
+            return nullptr;
         throw;
     }
-    try {
-        while (!bytes.empty()) {
-            const auto count =
-                file->Call("write", [&] { return write(file->Descriptor(), bytes.data(), bytes.size()); });
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-        Sync(file->Descriptor(), path);
-    } catch (const std::exception&) {
-        unlink(path.c_str());
-        throw;
+    auto file = std::make_unique<NewFile>(path, made);
+    while (!bytes.empty()) {
+        const auto count = Call("write", path, [&] { return write(made, bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
     }
-    return true;
+    Sync(made, path);
+    return file;
 }
 
 void FileSystem::Sync(int descriptor, const fs::path& path) {
-    while (fsync(descriptor) != 0) {
-        if (const int reason = errno; reason != EINTR)
-            throw std::system_error(reason, std::generic_category(), fmt::format("Can't sync {}", path.string()));
-    }
+    Call("sync", path, [&] { return fsync(descriptor); });
 }
 
-void FileSystem::Rename(const fs::path& from, const fs::path& to) {
-    fs::rename(from, to);
+void FileSystem::Rename(const NewFile& from, const fs::path& to) {
+    if (!from.IsAtItsName())
+        throw engine::Error("Can't put {} in place of {}: something else has come to stand at its name",
+                            from.Path().string(), to.string());
+    fs::rename(from.Path(), to);
 }
 
 void FileSystem::Remove(const fs::path& path) {

@@ -1,5 +1,7 @@
 #include "platform/gallery/Gallery.h"
 
+#include "platform/files/NumberedName.h"
+
 #include <unistd.h>
 
 namespace platform {
@@ -20,9 +22,8 @@ void Gallery::SaveImage(const engine::Bitmap& image, const std::string& album, c
     const fs::path wanted = _pictures / album / filename;
     fs::path path = wanted;
     try {
-        for (int number = 2; _files.Exists(path); ++number)
-            path.replace_filename(
-                fmt::format("{} ({}){}", wanted.stem().string(), number, wanted.extension().string()));
+        for (int number = kFirstNumber; _files.Exists(path); ++number)
+            path = NumberedName(wanted, number);
         const std::vector<std::uint8_t> png = image.EncodePng();
         _files.Replace(path, std::string(png.begin(), png.end()), _drafts);
     } catch (const std::exception& error) {

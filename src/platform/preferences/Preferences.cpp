@@ -9,7 +9,7 @@ namespace platform {
 using Json = nlohmann::ordered_json;
 
 Preferences::Preferences(IFileSystem& files, const Folders& folders)
-    : _files(files), _path(folders.data / "Preferences"), _values(std::make_unique<Json>(Json::object())) {
+    : _files(files), _path(folders.data / kFile), _values(std::make_unique<Json>(Json::object())) {
     try {
         if (!_files.Exists(_path))
             return;

@@ -24,6 +24,8 @@ public:
 /// Keeps them as one JSON object in the data folder's "Preferences" file.
 class Preferences final : public IPreferences {
 public:
+    /// In the data folder.
+    static constexpr const char* kFile = "Preferences";
     /// Bytes. A few short values are kept, so a larger file is damage, and reading it could hold up the start.
     static constexpr std::size_t kLargestFile = 64 * 1024;
 

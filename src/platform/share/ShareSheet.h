@@ -21,8 +21,11 @@ public:
 /// in the data folder.
 class ShareSheet final : public IShareSheet {
 public:
+    /// In the cache folder.
+    static constexpr const char* kFile = "Fen Lowe.jpg";
+
     ShareSheet(IFileSystem& files, const Folders& folders, IPageOpener& opener)
-        : _files(files), _path(folders.cache / "Fen Lowe.jpg"), _drafts(folders.data), _opener(opener) {}
+        : _files(files), _path(folders.cache / kFile), _drafts(folders.data), _opener(opener) {}
 
     void Show(const std::string& text, const engine::Bitmap& image,
               const std::function<void(EShareResult)>& onClosed) override;

@@ -5,8 +5,7 @@
 #include "engine/reactive/FrameStreams.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/Tween.h"
-
-#include <fmt/chrono.h>
+#include "ui/screenshot/PhotoName.h"
 
 namespace ui {
 
@@ -51,8 +50,8 @@ void ScreenshotUIController::OnClickSaveScreenshot() {
 }
 
 void ScreenshotUIController::SaveToGallery() {
-    const std::string name = fmt::format("Picture_Fenlowe{:%Y-%m-%d_%H-%M-%S}.png", fmt::localtime(std::time(nullptr)));
-    _gallery.SaveImage(Photo(), kAlbum, name, [this](bool success, const auto&) { SaveToGalleryCallback(success); });
+    _gallery.SaveImage(Photo(), kAlbum, PhotoName(std::time(nullptr)),
+                       [this](bool success, const auto&) { SaveToGalleryCallback(success); });
 }
 
 void ScreenshotUIController::OnClickShare() {
