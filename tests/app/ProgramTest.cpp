@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::MatchesRegex;
 
 /// How many times longer the programs may take to start, answer and end when they run through the emulator of another
 /// kind of machine. There the game draws on an emulated rasteriser, and on a busy machine one frame of its menu has
@@ -136,6 +135,15 @@ protected:
     ProgramTest() { std::filesystem::create_directory(data); }
 
     std::vector<std::string> Game() const { return {GAME_PROGRAM, "--data-dir", data.string(), "--seed", "1"}; }
+    std::vector<std::string> PlaytestTool() const {
+        return {PLAYTEST_PROGRAM, "--data-dir", data.string(), "--no-render"};
+    }
+
+    /// All that a copy refused by one that holds the folder writes.
+    std::string Refusal() const {
+        return "Fen Lowe can't start: Another copy is already running with the data folder " + data.string() +
+               ". Only one copy can play there at a time, so this one closes without touching it\n";
+    }
 
     static void Offscreen() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
@@ -250,10 +258,11 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
         ASSERT_TRUE(firstCopy.TryHold(data));
         befall(data / "running.lock");
 
-        Program secondCopy(Game(), [] { Offscreen(), BecomePlayer(); });
-        EXPECT_EQ(secondCopy.Ending(30s), "exit 1");
-        EXPECT_THAT(secondCopy.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
-                                                      "folder [^\n]*\n"));
+        for (const std::vector<std::string>& program : {Game(), PlaytestTool()}) {
+            Program secondCopy(program, [] { Offscreen(), BecomePlayer(); });
+            EXPECT_EQ(secondCopy.Ending(30s), "exit 1") << program.front();
+            EXPECT_EQ(secondCopy.Errors(), Refusal()) << program.front();
+        }
     }
 }
 
@@ -348,8 +357,7 @@ TEST_F(ProgramTest, ASecondCopyOfEitherVersionIsRefusedInAFolderThatCanBeWritten
         } else {
             Program second(Game(), [] { Offscreen(), BecomePlayer(); });
             EXPECT_EQ(second.Ending(30s), "exit 1");
-            EXPECT_THAT(second.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
-                                                      "folder [^\n]*\n"));
+            EXPECT_EQ(second.Errors(), Refusal());
         }
         fs::permissions(data, kOwn);
     }
@@ -442,7 +450,7 @@ TEST_F(ProgramTest, TheGamePlaysOnAndSavesWhateverBecomesOfItsOutput) {
 TEST_F(ProgramTest, ThePlaytestToolAnswersEveryCommandWithNobodyReadingIt) {
     root.Write("commands", "step 30\nobserve\nstep 30\nobserve\n");
     const fs::path commands = root.Path() / "commands";
-    Program tool({PLAYTEST_PROGRAM, "--data-dir", data.string(), "--no-render"}, [&] {
+    Program tool(PlaytestTool(), [&] {
         dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
         LoseTheReader();
     });
