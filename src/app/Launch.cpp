@@ -56,8 +56,8 @@ void OpenDataFolder(const LaunchOptions& options) {
     device.folders.MakeData();
     auto lock = std::make_unique<platform::FolderLock>();
     if (!lock->TryHold(device.folders.data)) {
-        throw Error("Fen Lowe is already running with the data folder {}. Only one copy can play there at a time, so "
-                    "this one closes without touching it",
+        throw Error("Another copy is already running with the data folder {}. Only one copy can play there at a time, "
+                    "so this one closes without touching it",
                     device.folders.data.string());
     }
     device.dataLock = std::move(lock);

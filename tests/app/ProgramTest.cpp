@@ -1,3 +1,4 @@
+#include "engine/core/Process.h"
 #include "platform/files/FolderLock.h"
 #include "support/TempFolder.h"
 
@@ -6,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -25,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::MatchesRegex;
 
 /// How many times longer the programs may take to start, answer and end when they run through the emulator of another
 /// kind of machine. There the game draws on an emulated rasteriser, and on a busy machine one frame of its menu has
@@ -136,6 +137,15 @@ protected:
     ProgramTest() { std::filesystem::create_directory(data); }
 
     std::vector<std::string> Game() const { return {GAME_PROGRAM, "--data-dir", data.string(), "--seed", "1"}; }
+    std::vector<std::string> PlaytestTool() const {
+        return {PLAYTEST_PROGRAM, "--data-dir", data.string(), "--no-render"};
+    }
+
+    /// All that a copy refused by one that holds the folder writes.
+    std::string Refusal() const {
+        return "Fen Lowe can't start: Another copy is already running with the data folder " + data.string() +
+               ". Only one copy can play there at a time, so this one closes without touching it\n";
+    }
 
     static void Offscreen() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
@@ -250,10 +260,11 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedOnceWhateverBecameOfTheLockFile) {
         ASSERT_TRUE(firstCopy.TryHold(data));
         befall(data / "running.lock");
 
-        Program secondCopy(Game(), [] { Offscreen(), BecomePlayer(); });
-        EXPECT_EQ(secondCopy.Ending(30s), "exit 1");
-        EXPECT_THAT(secondCopy.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
-                                                      "folder [^\n]*\n"));
+        for (const std::vector<std::string>& program : {Game(), PlaytestTool()}) {
+            Program secondCopy(program, [] { Offscreen(), BecomePlayer(); });
+            EXPECT_EQ(secondCopy.Ending(30s), "exit 1") << program.front();
+            EXPECT_EQ(secondCopy.Errors(), Refusal()) << program.front();
+        }
     }
 }
 
@@ -348,8 +359,7 @@ TEST_F(ProgramTest, ASecondCopyOfEitherVersionIsRefusedInAFolderThatCanBeWritten
         } else {
             Program second(Game(), [] { Offscreen(), BecomePlayer(); });
             EXPECT_EQ(second.Ending(30s), "exit 1");
-            EXPECT_THAT(second.Errors(), MatchesRegex("Fen Lowe can't start: Fen Lowe is already running with the data "
-                                                      "folder [^\n]*\n"));
+            EXPECT_EQ(second.Errors(), Refusal());
         }
         fs::permissions(data, kOwn);
     }
@@ -395,6 +405,36 @@ void StopTheTerminal() {
     dup2(screen, STDERR_FILENO);
     close(screen);
 }
+/// A socket whose reader stays but never reads, as a desktop session's journal that stalls, and already full. The
+/// test holds both ends, and a program gets one as its standard error.
+class StalledSocket {
+public:
+    explicit StalledSocket(int type) {
+        if (socketpair(AF_UNIX, type | SOCK_CLOEXEC, 0, _ends.data()) != 0)
+            throw std::runtime_error("No socket");
+        fcntl(_ends[0], F_SETFL, O_NONBLOCK);
+        const std::array<char, 256> line{};
+        while (write(_ends[0], line.data(), line.size()) > 0) {
+        }
+        fcntl(_ends[0], F_SETFL, 0);
+        _flags = fcntl(_ends[0], F_GETFL);
+    }
+    StalledSocket(const StalledSocket&) = delete;
+    StalledSocket& operator=(const StalledSocket&) = delete;
+    ~StalledSocket() {
+        for (const int end : _ends)
+            close(end);
+    }
+
+    void BecomeErrors() const { dup2(_ends[0], STDERR_FILENO); }
+    /// Whether the description that the program was given, which it shares with the test, is as the test made it.
+    bool IsAsItWas() const { return fcntl(_ends[0], F_GETFL) == _flags; }
+
+private:
+    std::array<int, 2> _ends{};
+    int _flags = 0;
+};
+
 void LimitFiles() {
     // Below the log of a start and the largest save, above the smallest saves.
     constexpr rlim_t kLargestFile = 512;
@@ -403,11 +443,14 @@ void LimitFiles() {
 }
 
 TEST_F(ProgramTest, TheGamePlaysOnAndSavesWhateverBecomesOfItsOutput) {
-    const std::vector<std::pair<std::string, void (*)()>> surroundings{
+    const StalledSocket stream(SOCK_STREAM), datagrams(SOCK_DGRAM);
+    const std::vector<std::pair<std::string, std::function<void()>>> surroundings{
         {"with its standard streams closed", CloseStreams},
         {"with nobody reading its output", LoseTheReader},
         {"with its errors never read", StopReadingErrors},
         {"with its errors on a terminal that was stopped", StopTheTerminal},
+        {"with its errors on a stream socket never read", [&] { stream.BecomeErrors(); }},
+        {"with its errors on a datagram socket never read", [&] { datagrams.BecomeErrors(); }},
         {"with a small limit on the size of files", LimitFiles},
     };
     for (const auto& [surrounding, prepare] : surroundings) {
@@ -437,16 +480,97 @@ TEST_F(ProgramTest, TheGamePlaysOnAndSavesWhateverBecomesOfItsOutput) {
                 EXPECT_TRUE(nlohmann::json::accept(std::ifstream(data / save))) << save << " is not whole";
         }
     }
+    EXPECT_TRUE(stream.IsAsItWas() && datagrams.IsAsItWas())
+        << "The game changed what it shares with whoever started it";
 }
 
 TEST_F(ProgramTest, ThePlaytestToolAnswersEveryCommandWithNobodyReadingIt) {
     root.Write("commands", "step 30\nobserve\nstep 30\nobserve\n");
     const fs::path commands = root.Path() / "commands";
-    Program tool({PLAYTEST_PROGRAM, "--data-dir", data.string(), "--no-render"}, [&] {
-        dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
-        LoseTheReader();
+    const StalledSocket journal(SOCK_STREAM);
+    const std::vector<std::pair<std::string, std::function<void()>>> surroundings{
+        {"nobody reading its answers or its log", LoseTheReader},
+        {"its log on a socket never read",
+         [&] { journal.BecomeErrors(), dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO); }},
+    };
+    for (const auto& [surrounding, prepare] : surroundings) {
+        SCOPED_TRACE("With " + surrounding);
+        Program tool(PlaytestTool(), [&] {
+            dup2(open(commands.c_str(), O_RDONLY), STDIN_FILENO);
+            prepare();
+        });
+        EXPECT_EQ(tool.Ending(), "exit 0") << "It reads to the end of its commands";
+    }
+}
+
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// Waits a little for a program's errors to hold the text, for a program of its own may write them after it has ended.
+bool WritesInTime(Program& program, std::string_view text) {
+    const auto end = std::chrono::steady_clock::now() + 10s * kEmulatorSlowness;
+    while (program.Errors().find(text) == std::string::npos && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    return program.Errors().find(text) != std::string::npos;
+}
+
+void Abort() {
+    try {
+        throw std::runtime_error("the heron's camera broke");
+    } catch (const std::exception&) {
+        std::terminate(); // Which says what was thrown, and aborts.
+    }
+}
+void OverrunABuffer() {
+    auto* const buffer = static_cast<volatile char*>(std::malloc(8));
+    buffer[8] = 1;
+}
+
+TEST_F(ProgramTest, WhatTheRuntimeSaysAsAProgramCrashesReachesItsReader) {
+    struct Case {
+        const char* crash;
+        void (*crashes)();
+        std::string ending, lastWords;
+    };
+    std::vector<Case> cases{{"an exception that nobody catches", Abort, fmt::format("signal {}", SIGABRT),
+                             "what():  the heron's camera broke\n"}};
+    if (kSanitized)
+        cases.push_back(
+            {"a buffer overrun", OverrunABuffer, "exit 1", "ERROR: AddressSanitizer: heap-buffer-overflow"});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.crash);
+        Program crashing({"true"}, [&] {
+            // The reader has yet to read what came before, so the last words must wait for it.
+            fcntl(STDERR_FILENO, F_SETFL, O_NONBLOCK);
+            const std::string_view before = "an earlier line\n";
+            while (write(STDERR_FILENO, before.data(), before.size()) > 0) {
+            }
+            fcntl(STDERR_FILENO, F_SETFL, 0);
+            engine::PrepareProcess();
+            test.crashes();
+            _exit(0);
+        });
+        EXPECT_EQ(crashing.Ending(), test.ending);
+        EXPECT_TRUE(WritesInTime(crashing, test.lastWords))
+            << crashing.Errors().substr(crashing.Errors().rfind("an earlier line"));
+    }
+}
+
+TEST_F(ProgramTest, AProgramThatTheGameStartsWritesItsErrorsWhereTheGameWasToldToEvenOnceTheGameHasEnded) {
+    Program game({"true"}, [] {
+        engine::PrepareProcess();
+        // As SDL starts the program that opens a page or a folder.
+        if (fork() == 0) {
+            execlp("sh", "sh", "-c", "sleep 1; echo the page is open >&2", nullptr);
+            _exit(127);
+        }
+        _exit(0);
     });
-    EXPECT_EQ(tool.Ending(), "exit 0") << "It reads to the end of its commands";
+    EXPECT_EQ(game.Ending(), "exit 0");
+    EXPECT_TRUE(WritesInTime(game, "the page is open\n")) << game.Errors();
 }
 
 } // namespace

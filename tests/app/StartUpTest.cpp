@@ -61,7 +61,7 @@ TEST_F(StartUpTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
     {
         platform::FolderLock otherCopy;
         ASSERT_TRUE(otherCopy.TryHold(data.Path()));
-        const std::string problem = "Fen Lowe is already running with the data folder " + data.Path().string();
+        const std::string problem = "Another copy is already running with the data folder " + data.Path().string();
         EXPECT_THAT(tests::ErrorOf([&] { Launch(); }), StartsWith(problem));
         EXPECT_THAT(TakeErrors(), IsEmpty()) << "The program says it, once";
         EXPECT_EQ(Snapshot(data.Path()), before);
