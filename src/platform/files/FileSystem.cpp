@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <system_error>
 
 namespace platform {
@@ -56,6 +57,22 @@ fs::path CreateDraft(IFileSystem& files, const fs::path& folder, const fs::path&
     }
 }
 
+/// 0 or the reason for the failure, whatever the signals that come in between.
+template <class SystemCall>
+int Attempt(SystemCall call) {
+    while (call() != 0) {
+        if (const int reason = errno; reason != EINTR)
+            return reason;
+    }
+    return 0;
+}
+
+/// The disk, or what stands between it and the game (a sandbox that allows only the oldest calls), can't do it that
+/// way, rather than refusing it for this file or this name.
+bool IsUnsupported(int reason) {
+    return reason == EINVAL || reason == ENOSYS || reason == ENOTSUP || reason == EPERM;
+}
+
 bool IsDraftName(std::string_view name) {
     return name.size() > kDraftEnding.size() && name.ends_with(kDraftEnding);
 }
@@ -86,6 +103,40 @@ void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std:
         fs::remove(draft, ignored);
         throw;
     }
+}
+
+fs::path IFileSystem::Add(const fs::path& path, std::string_view bytes, const fs::path& drafts) {
+    if (path.has_parent_path())
+        CreateFolders(path.parent_path());
+    if (!drafts.empty()) {
+        try {
+            return AddFrom(drafts, path, bytes);
+        } catch (const std::exception& error) {
+            engine::LogInfo("Drafting {} beside it instead. {}", path.filename().string(), error.what());
+        }
+    }
+    return AddFrom(path.parent_path(), path, bytes);
+}
+
+fs::path IFileSystem::AddFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
+    const fs::path draft = CreateDraft(*this, folder, path, bytes);
+    try {
+        // Each name that is taken is something in the folder, so a free one is found within their count.
+        for (std::uint64_t number = 1;; ++number) {
+            if (fs::path name = NumberedName(path, number); Place(draft, name))
+                return name;
+        }
+    } catch (const std::exception&) {
+        std::error_code ignored; // The first failure is the one to report.
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
+fs::path NumberedName(const fs::path& path, std::uint64_t number) {
+    if (number == 1)
+        return path;
+    return path.parent_path() / fmt::format("{} ({}){}", path.stem().string(), number, path.extension().string());
 }
 
 void ClearDrafts(const fs::path& folder) {
@@ -168,6 +219,54 @@ void FileSystem::Sync(int descriptor, const fs::path& path) {
 
 void FileSystem::Rename(const fs::path& from, const fs::path& to) {
     fs::rename(from, to);
+}
+
+bool FileSystem::Place(const fs::path& from, const fs::path& to) {
+    const auto failure = [&](int reason) {
+        return std::system_error(reason, std::generic_category(),
+                                 fmt::format("Can't move {} to {}", from.string(), to.string()));
+    };
+    // One step, which leaves the file at one name or the other whenever the process dies.
+    const int renamed =
+        Attempt([&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); });
+    if (renamed == 0 || renamed == EEXIST)
+        return renamed == 0;
+    if (!IsUnsupported(renamed))
+        throw failure(renamed);
+
+    // A second name is refused as well where the name is taken. A kill before the first is removed leaves it as a
+    // draft that was not moved.
+    const int linked = Attempt([&] { return linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0); });
+    if (linked == 0) {
+        unlink(from.c_str());
+        return true;
+    }
+    if (linked == EEXIST)
+        return false;
+    if (!IsUnsupported(linked))
+        throw failure(linked);
+
+    struct stat reserved{}, found{};
+    try {
+        const OpenFile reservation(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        reservation.Call("examine", [&] { return fstat(reservation.Descriptor(), &reserved); });
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists)
+            return false;
+        throw;
+    }
+    // Whatever has come to stand at the name since is not the empty file, and is left as it is.
+    const auto isReserved = [&] {
+        return lstat(to.c_str(), &found) == 0 && found.st_dev == reserved.st_dev && found.st_ino == reserved.st_ino;
+    };
+    if (!isReserved())
+        return false;
+    if (const int reason = Attempt([&] { return rename(from.c_str(), to.c_str()); }); reason != 0) {
+        if (isReserved())
+            unlink(to.c_str());
+        throw failure(reason);
+    }
+    return true;
 }
 
 void FileSystem::Remove(const fs::path& path) {
