@@ -46,6 +46,10 @@ public:
         Trip("write", path);
         return FileSystem::Create(path, bytes);
     }
+    bool Place(const Path& from, const Path& to) override {
+        const bool placed = FileSystem::Place(from, to);
+        return Trip("placed", to), placed;
+    }
 
 protected:
     void Sync(int descriptor, const Path& path) override { Trip("sync", path), FileSystem::Sync(descriptor, path); }
@@ -331,7 +335,8 @@ TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
     const platform::Folders folders = platform::Folders::Inside(folder.Path());
     platform::PageOpener opener;
     platform::Gallery gallery(disk, folders, opener);
-    platform::ShareSheet share(disk, folders, opener);
+    platform::Preferences preferences(disk, folders);
+    platform::ShareSheet share(disk, folders, opener, preferences);
     Purse purse(dao, crashChecker);
     // A save takes the place of a link found at its name, and a photo, which never replaces anything, takes the next
     // name.
@@ -341,7 +346,7 @@ TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
          [&] { platform::Preferences(disk, folders).SetInt("user_age", 30); }},
         {folders.pictures / "Album" / "photo.png", folders.pictures / "Album" / "photo (2).png",
          [&] { gallery.SaveImage(Bitmap::Blank(2, 2), "Album", "photo.png", [](bool, const Path&) {}); }},
-        {folders.cache / "Fen Lowe.jpg", folders.cache / "Fen Lowe.jpg",
+        {folders.cache / "Fen Lowe.jpg", folders.cache / "Fen Lowe (2).jpg",
          [&] { share.Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {}); }},
     };
     const tests::TempFolder outside;
@@ -428,8 +433,9 @@ TEST_F(SavesTest, AKillWhileAPhotoIsWrittenLeavesNoDraftAmongThePicturesOrInTheC
          }},
         {"share",
          [&] {
-             platform::ShareSheet(disk, folders, opener).Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {
-             });
+             platform::Preferences preferences(disk, folders);
+             platform::ShareSheet(disk, folders, opener, preferences)
+                 .Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {});
          }},
     };
     for (const auto& [writer, write] : writers) {
@@ -505,7 +511,7 @@ Bitmap Marked(int copy, int photo) {
 }
 
 // Two copies of the game, with data folders of their own and one pictures folder and cache, save photos of one name,
-// as in the same second, released at the same instant: on the disks they may find there.
+// as in the same second, and share one, released at the same instant: on the disks they may find there.
 TEST_F(SavesTest, TwoCopiesSavingPhotosAtOnceKeepEveryOne) {
     constexpr int kCopies = 2, kPhotos = 20, kNotRefused = 2;
     const std::pair<const char*, std::vector<Refusal>> disks[] = {
@@ -532,7 +538,9 @@ TEST_F(SavesTest, TwoCopiesSavingPhotosAtOnceKeepEveryOne) {
                                             .pictures = shared.Path() / "Pictures"};
             std::filesystem::create_directory(folders.data);
             platform::PageOpener opener;
+            platform::Preferences preferences(disk, folders);
             platform::Gallery gallery(disk, folders, opener);
+            platform::ShareSheet share(disk, folders, opener, preferences);
             bool saved = true;
             char ignored = 0;
             (void)!read(release[0], &ignored, 1); // Returns for both copies at once, when the test closes the pipe.
@@ -540,6 +548,8 @@ TEST_F(SavesTest, TwoCopiesSavingPhotosAtOnceKeepEveryOne) {
                 gallery.SaveImage(Marked(copy, photo), "Album", "photo.png",
                                   [&](bool success, const Path&) { saved &= success; });
             }
+            share.Show("Look", Marked(copy, 0),
+                       [&](platform::EShareResult result) { saved &= result == platform::EShareResult::Done; });
             _exit(saved ? 0 : 1);
         }
         close(release[0]), close(release[1]);
@@ -554,7 +564,7 @@ TEST_F(SavesTest, TwoCopiesSavingPhotosAtOnceKeepEveryOne) {
             std::cout << "The kernel can't be told to refuse calls here, as " << kind << " would\n";
             continue;
         }
-        EXPECT_EQ(outcomes, std::set{0}) << "every photo was saved";
+        EXPECT_EQ(outcomes, std::set{0}) << "every photo was saved and shared";
 
         std::set<std::pair<int, int>> kept;
         std::set<std::string> names;
@@ -565,6 +575,77 @@ TEST_F(SavesTest, TwoCopiesSavingPhotosAtOnceKeepEveryOne) {
         }
         EXPECT_EQ(kept.size(), kCopies * kPhotos) << "each photo of each copy is kept";
         EXPECT_THAT(names, AllOf(SizeIs(kCopies * kPhotos), Contains("photo.png"), Contains("photo (40).png")));
+        EXPECT_THAT(
+            std::vector<Path>(std::filesystem::directory_iterator(shared.Path() / "Cache"), {}),
+            UnorderedElementsAre(shared.Path() / "Cache/Fen Lowe.jpg", shared.Path() / "Cache/Fen Lowe (2).jpg"));
+    }
+}
+
+// A copy shares again and again, and starts again, while other copies share in the same cache and the player moves
+// what the copy shared: it does away with its last picture only while the name still leads to that very file.
+TEST_F(SavesTest, ACopyKeepsOneSharedPictureAndNeverRemovesAnother) {
+    const platform::Folders folders = platform::Folders::Inside(folder.Path());
+    const Path last = folders.cache / "Fen Lowe.jpg";
+    const auto shareTwice = [&] {
+        for (int run = 0; run < 2; ++run) { // The copy starts again in between, and remembers what it shared.
+            platform::PageOpener opener;
+            platform::Preferences preferences(disk, folders);
+            platform::ShareSheet(disk, folders, opener, preferences)
+                .Show("Look", Bitmap::Blank(2, 2),
+                      [](platform::EShareResult result) { EXPECT_EQ(result, platform::EShareResult::Done); });
+        }
+    };
+    const auto cache = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folders.cache))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const Path aside = folders.cache / "mine.jpg";
+    // What is done to the copy's last picture, and the names in the cache after it has shared twice more.
+    const std::tuple<const char*, std::function<void()>, std::set<std::string>> meddlings[] = {
+        {"nothing", [] {}, {"Fen Lowe.jpg"}},
+        {"removed, and another copy's put at its name",
+         [&] { std::filesystem::remove(last), std::ofstream(last) << "another's"; },
+         {"Fen Lowe.jpg", "Fen Lowe (2).jpg"}},
+        {"moved aside", [&] { std::filesystem::rename(last, aside); }, {"mine.jpg", "Fen Lowe.jpg"}},
+        {"moved aside, and a link put at its name",
+         [&] { std::filesystem::rename(last, aside), std::filesystem::create_symlink("mine.jpg", last); },
+         {"mine.jpg", "Fen Lowe.jpg", "Fen Lowe (2).jpg"}},
+        {"given a second name, which keeps it",
+         [&] { std::filesystem::create_hard_link(last, aside); },
+         {"mine.jpg", "Fen Lowe.jpg"}},
+        {"replaced by the next, as the copy was killed the moment that one took its name",
+         [&] {
+             const pid_t copy = fork();
+             if (copy == 0) {
+                 disk.killedAt = "placed";
+                 shareTwice();
+                 _exit(1);
+             }
+             int status = 0;
+             ASSERT_EQ(waitpid(copy, &status, 0), copy);
+             ASSERT_TRUE(WIFSIGNALED(status));
+         },
+         {"Fen Lowe.jpg"}},
+    };
+    for (const auto& [meddling, meddle, names] : meddlings) {
+        SCOPED_TRACE(meddling);
+        std::filesystem::remove_all(folders.cache);
+        shareTwice();
+        ASSERT_EQ(cache(), std::set<std::string>{"Fen Lowe.jpg"});
+        const std::string shared = folder.Read("Cache/Fen Lowe.jpg");
+        meddle();
+        const auto type = std::filesystem::symlink_status(last).type();
+        const std::string found = folder.Read("Cache/Fen Lowe.jpg");
+        shareTwice();
+        EXPECT_EQ(cache(), names);
+        if (names.contains("Fen Lowe (2).jpg")) {
+            EXPECT_EQ(std::filesystem::symlink_status(last).type(), type) << "what has the name now is left";
+            EXPECT_EQ(folder.Read("Cache/Fen Lowe.jpg"), found);
+        }
+        if (names.contains("mine.jpg"))
+            EXPECT_EQ(folder.Read("Cache/mine.jpg"), shared);
     }
 }
 

@@ -105,22 +105,26 @@ void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std:
     }
 }
 
-fs::path IFileSystem::Add(const fs::path& path, std::string_view bytes, const fs::path& drafts) {
+fs::path IFileSystem::Add(const fs::path& path, std::string_view bytes, const fs::path& drafts,
+                          const std::function<void(const fs::path& draft)>& drafted) {
     if (path.has_parent_path())
         CreateFolders(path.parent_path());
     if (!drafts.empty()) {
         try {
-            return AddFrom(drafts, path, bytes);
+            return AddFrom(drafts, path, bytes, drafted);
         } catch (const std::exception& error) {
             engine::LogInfo("Drafting {} beside it instead. {}", path.filename().string(), error.what());
         }
     }
-    return AddFrom(path.parent_path(), path, bytes);
+    return AddFrom(path.parent_path(), path, bytes, drafted);
 }
 
-fs::path IFileSystem::AddFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
+fs::path IFileSystem::AddFrom(const fs::path& folder, const fs::path& path, std::string_view bytes,
+                              const std::function<void(const fs::path& draft)>& drafted) {
     const fs::path draft = CreateDraft(*this, folder, path, bytes);
     try {
+        if (drafted)
+            drafted(draft);
         // Each name that is taken is something in the folder, so a free one is found within their count.
         for (std::uint64_t number = 1;; ++number) {
             if (fs::path name = NumberedName(path, number); Place(draft, name))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,13 +44,16 @@ public:
     /// `NAME (3).EXT`, … that nothing has (see NumberedName), and returns where. Nothing is ever replaced, so copies of
     /// the game that write the same name at the same moment each keep their own file. It is drafted as Replace drafts
     /// it, named after `path`, and only a whole draft takes a name, so a kill leaves no part of a file at any of them.
+    /// `drafted` is told of each draft once it is whole, before it takes a name.
     std::filesystem::path Add(const std::filesystem::path& path, std::string_view bytes,
-                              const std::filesystem::path& drafts = {});
+                              const std::filesystem::path& drafts = {},
+                              const std::function<void(const std::filesystem::path& draft)>& drafted = {});
 
 private:
     void ReplaceFrom(const std::filesystem::path& folder, const std::filesystem::path& path, std::string_view bytes);
     std::filesystem::path AddFrom(const std::filesystem::path& folder, const std::filesystem::path& path,
-                                  std::string_view bytes);
+                                  std::string_view bytes,
+                                  const std::function<void(const std::filesystem::path& draft)>& drafted);
 };
 
 /// The name that a file which wants `path` takes when the names before it are taken: `path` itself first, then
