@@ -6,8 +6,12 @@
 #include "platform/share/ShareSheet.h"
 #include "support/EngineTest.h"
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -43,6 +47,10 @@ public:
         ++writes;
         Trip("write", path);
         return FileSystem::Create(path, bytes);
+    }
+    bool Place(const platform::NewFile& from, const Path& to) override {
+        const bool placed = FileSystem::Place(from, to);
+        return Trip("placed", to), placed;
     }
 
 protected:
@@ -331,19 +339,23 @@ TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
     const platform::Folders folders = platform::Folders::Inside(folder.Path());
     platform::PageOpener opener;
     platform::Gallery gallery(disk, folders, opener);
-    platform::ShareSheet share(disk, folders, opener);
+    platform::Preferences preferences(disk, folders);
+    platform::ShareSheet share(disk, folders, opener, preferences);
     Purse purse(dao, crashChecker);
-    const std::pair<Path, std::function<void()>> writers[] = {
-        {folder.Path() / "Purse", [&] { purse.Set(8), Step(2); }},
-        {folder.Path() / "Preferences", [&] { platform::Preferences(disk, folders).SetInt("user_age", 30); }},
-        {folders.pictures / "Album" / "photo.png",
+    // A save takes the place of a link found at its name, and a photo, which never replaces anything, takes the next
+    // name.
+    const std::tuple<Path, Path, std::function<void()>> writers[] = {
+        {folder.Path() / "Purse", folder.Path() / "Purse", [&] { purse.Set(8), Step(2); }},
+        {folder.Path() / "Preferences", folder.Path() / "Preferences",
+         [&] { platform::Preferences(disk, folders).SetInt("user_age", 30); }},
+        {folders.pictures / "Album" / "photo.png", folders.pictures / "Album" / "photo (2).png",
          [&] { gallery.SaveImage(Bitmap::Blank(2, 2), "Album", "photo.png", [](bool, const Path&) {}); }},
-        {folders.cache / "Fen Lowe.jpg",
+        {folders.cache / "Fen Lowe.jpg", folders.cache / "Fen Lowe (2).jpg",
          [&] { share.Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {}); }},
     };
     const tests::TempFolder outside;
     const auto contents = [](const Path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
-    for (const auto& [path, write] : writers) {
+    for (const auto& [path, written, write] : writers) {
         SCOPED_TRACE(path.filename().string());
         std::filesystem::create_directories(path.parent_path());
         outside.Write("mine", "keep me");
@@ -359,8 +371,10 @@ TEST_F(SavesTest, EveryWriterMakesItsDraftNewAndNeverWritesThroughALink) {
         write();
         EXPECT_EQ(outside.Read("mine"), "keep me");
         EXPECT_FALSE(std::filesystem::exists(outside.Path() / "new"));
-        EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
-        EXPECT_THAT(contents(path), Not(IsEmpty()));
+        EXPECT_EQ(std::filesystem::symlink_status(written).type(), std::filesystem::file_type::regular);
+        EXPECT_THAT(contents(written), Not(IsEmpty()));
+        if (written != path)
+            EXPECT_EQ(std::filesystem::read_symlink(path), outside.Path() / "new");
         for (const Path& drafts : draftFolders) {
             const std::string first = (drafts / path.filename()).string();
             EXPECT_EQ(std::filesystem::read_symlink(first + ".1.tmp"), outside.Path() / "mine");
@@ -488,8 +502,9 @@ TEST_F(SavesTest, AKillWhileAPhotoIsWrittenLeavesNoDraftAmongThePicturesOrInTheC
          }},
         {"share",
          [&] {
-             platform::ShareSheet(disk, folders, opener).Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {
-             });
+             platform::Preferences preferences(disk, folders);
+             platform::ShareSheet(disk, folders, opener, preferences)
+                 .Show("Look", Bitmap::Blank(2, 2), [](platform::EShareResult) {});
          }},
     };
     for (const auto& [writer, write] : writers) {
@@ -537,6 +552,171 @@ TEST_F(SavesTest, APhotoIsSavedWhereverTheDataFolderIs) {
         EXPECT_THAT(std::vector<Path>(std::filesystem::directory_iterator(memory.Path()), {}), IsEmpty());
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+/// A system call that the kernel is to refuse, and the reason it gives, as for a disk that lacks it.
+using Refusal = std::pair<long, int>;
+
+/// Makes the kernel refuse those calls to this process from now on, or answers false where it can't, as under an
+/// emulator.
+bool Refuse(const std::vector<Refusal>& refusals) {
+    if (refusals.empty())
+        return true;
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const auto& [call, reason] : refusals) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(reason)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+/// A photo that tells which copy made it, and which of its photos it is.
+Bitmap Marked(int copy, int photo) {
+    Bitmap image = Bitmap::Blank(2, 2);
+    std::ranges::fill(image.pixels, 255);
+    image.pixels[0] = static_cast<std::uint8_t>(copy), image.pixels[1] = static_cast<std::uint8_t>(photo);
+    return image;
+}
+
+// Two copies of the game, with data folders of their own and one pictures folder and cache, save photos of one name,
+// as in the same second, and share one, released at the same instant: on the disks they may find there.
+TEST_F(SavesTest, TwoCopiesSavingPhotosAtOnceKeepEveryOne) {
+    constexpr int kCopies = 2, kPhotos = 20, kNotRefused = 2;
+    const std::pair<const char*, std::vector<Refusal>> disks[] = {
+        {"a local disk", {}},
+        {"a network disk, which can't rename without replacing", {{SYS_renameat2, EINVAL}}},
+        {"a disk that has no second names either", {{SYS_renameat2, EINVAL}, {SYS_linkat, EPERM}, {SYS_link, EPERM}}},
+    };
+    for (const auto& [kind, refusals] : disks) {
+        SCOPED_TRACE(kind);
+        const tests::TempFolder shared;
+        int release[2];
+        ASSERT_EQ(pipe(release), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            if (const pid_t child = fork(); child != 0) {
+                copies.push_back(child);
+                continue;
+            }
+            close(release[1]);
+            if (!Refuse(refusals))
+                _exit(kNotRefused);
+            const platform::Folders folders{.data = shared.Path() / fmt::format("Data{}", copy),
+                                            .cache = shared.Path() / "Cache",
+                                            .pictures = shared.Path() / "Pictures"};
+            std::filesystem::create_directory(folders.data);
+            platform::PageOpener opener;
+            platform::Preferences preferences(disk, folders);
+            platform::Gallery gallery(disk, folders, opener);
+            platform::ShareSheet share(disk, folders, opener, preferences);
+            bool saved = true;
+            char ignored = 0;
+            (void)!read(release[0], &ignored, 1); // Returns for both copies at once, when the test closes the pipe.
+            for (int photo = 0; photo < kPhotos; ++photo) {
+                gallery.SaveImage(Marked(copy, photo), "Album", "photo.png",
+                                  [&](bool success, const Path&) { saved &= success; });
+            }
+            share.Show("Look", Marked(copy, 0),
+                       [&](platform::EShareResult result) { saved &= result == platform::EShareResult::Done; });
+            _exit(saved ? 0 : 1);
+        }
+        close(release[0]), close(release[1]);
+        std::set<int> outcomes;
+        for (const pid_t copy : copies) {
+            int status = 0;
+            ASSERT_EQ(waitpid(copy, &status, 0), copy);
+            ASSERT_TRUE(WIFEXITED(status));
+            outcomes.insert(WEXITSTATUS(status));
+        }
+        if (outcomes == std::set{kNotRefused}) {
+            std::cout << "The kernel can't be told to refuse calls here, as " << kind << " would\n";
+            continue;
+        }
+        EXPECT_EQ(outcomes, std::set{0}) << "every photo was saved and shared";
+
+        std::set<std::pair<int, int>> kept;
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(shared.Path() / "Pictures/Album")) {
+            const Bitmap photo = Bitmap::Load(entry.path());
+            kept.emplace(photo.pixels[0], photo.pixels[1]);
+            names.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(kept.size(), kCopies * kPhotos) << "each photo of each copy is kept";
+        EXPECT_THAT(names, AllOf(SizeIs(kCopies * kPhotos), Contains("photo.png"), Contains("photo (40).png")));
+        EXPECT_THAT(
+            std::vector<Path>(std::filesystem::directory_iterator(shared.Path() / "Cache"), {}),
+            UnorderedElementsAre(shared.Path() / "Cache/Fen Lowe.jpg", shared.Path() / "Cache/Fen Lowe (2).jpg"));
+    }
+}
+
+// A copy shares again and again, and starts again, while other copies share in the same cache and the player moves
+// what the copy shared: it does away with its last picture only while the name still leads to that very file.
+TEST_F(SavesTest, ACopyKeepsOneSharedPictureAndNeverRemovesAnother) {
+    const platform::Folders folders = platform::Folders::Inside(folder.Path());
+    const Path last = folders.cache / "Fen Lowe.jpg";
+    const auto shareTwice = [&] {
+        for (int run = 0; run < 2; ++run) { // The copy starts again in between, and remembers what it shared.
+            platform::PageOpener opener;
+            platform::Preferences preferences(disk, folders);
+            platform::ShareSheet(disk, folders, opener, preferences)
+                .Show("Look", Bitmap::Blank(2, 2),
+                      [](platform::EShareResult result) { EXPECT_EQ(result, platform::EShareResult::Done); });
+        }
+    };
+    const auto cache = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folders.cache))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const Path aside = folders.cache / "mine.jpg";
+    // What is done to the copy's last picture, and the names in the cache after it has shared twice more.
+    const std::tuple<const char*, std::function<void()>, std::set<std::string>> meddlings[] = {
+        {"nothing", [] {}, {"Fen Lowe.jpg"}},
+        {"removed, and another copy's put at its name",
+         [&] { std::filesystem::remove(last), std::ofstream(last) << "another's"; },
+         {"Fen Lowe.jpg", "Fen Lowe (2).jpg"}},
+        {"moved aside", [&] { std::filesystem::rename(last, aside); }, {"mine.jpg", "Fen Lowe.jpg"}},
+        {"moved aside, and a link put at its name",
+         [&] { std::filesystem::rename(last, aside), std::filesystem::create_symlink("mine.jpg", last); },
+         {"mine.jpg", "Fen Lowe.jpg", "Fen Lowe (2).jpg"}},
+        {"given a second name, which keeps it",
+         [&] { std::filesystem::create_hard_link(last, aside); },
+         {"mine.jpg", "Fen Lowe.jpg"}},
+        {"replaced by the next, as the copy was killed the moment that one took its name",
+         [&] {
+             const pid_t copy = fork();
+             if (copy == 0) {
+                 disk.killedAt = "placed";
+                 shareTwice();
+                 _exit(1);
+             }
+             int status = 0;
+             ASSERT_EQ(waitpid(copy, &status, 0), copy);
+             ASSERT_TRUE(WIFSIGNALED(status));
+         },
+         {"Fen Lowe.jpg"}},
+    };
+    for (const auto& [meddling, meddle, names] : meddlings) {
+        SCOPED_TRACE(meddling);
+        std::filesystem::remove_all(folders.cache);
+        shareTwice();
+        ASSERT_EQ(cache(), std::set<std::string>{"Fen Lowe.jpg"});
+        const std::string shared = folder.Read("Cache/Fen Lowe.jpg");
+        meddle();
+        const auto type = std::filesystem::symlink_status(last).type();
+        const std::string found = folder.Read("Cache/Fen Lowe.jpg");
+        shareTwice();
+        EXPECT_EQ(cache(), names);
+        if (names.contains("Fen Lowe (2).jpg")) {
+            EXPECT_EQ(std::filesystem::symlink_status(last).type(), type) << "what has the name now is left";
+            EXPECT_EQ(folder.Read("Cache/Fen Lowe.jpg"), found);
+        }
+        if (names.contains("mine.jpg"))
+            EXPECT_EQ(folder.Read("Cache/mine.jpg"), shared);
+    }
 }
 
 TEST_F(SavesTest, TheCrashCheckerLatchesOnExceptionsAlone) {

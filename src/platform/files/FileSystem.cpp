@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "platform/files/NumberedName.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace platform {
@@ -76,6 +78,22 @@ bool IsDraftOf(std::string_view name, const std::function<bool(std::string_view)
     return number > 0 && DraftName(earlier.substr(0, dot), number) == name && isFile(earlier.substr(0, dot));
 }
 
+/// 0 or the reason for the failure, whatever the signals that come in between.
+template <class SystemCall>
+int Attempt(SystemCall call) {
+    while (call() != 0) {
+        if (const int reason = errno; reason != EINTR)
+            return reason;
+    }
+    return 0;
+}
+
+/// The disk, or what stands between it and the game (a sandbox that allows only the oldest calls), can't do it that
+/// way, rather than refusing it for this file or this name.
+bool IsUnsupported(int reason) {
+    return reason == EINVAL || reason == ENOSYS || reason == ENOTSUP || reason == EPERM;
+}
+
 } // namespace
 
 NewFile::~NewFile() {
@@ -107,6 +125,32 @@ void IFileSystem::Replace(const fs::path& path, std::string_view bytes, const fs
 
 void IFileSystem::ReplaceFrom(const fs::path& folder, const fs::path& path, std::string_view bytes) {
     Rename(*CreateDraft(*this, folder, path, bytes), path); // A draft that did not move is removed as it is dropped.
+}
+
+fs::path IFileSystem::Add(const fs::path& path, std::string_view bytes, const fs::path& drafts,
+                          const std::function<void(const fs::path& draft)>& drafted) {
+    if (path.has_parent_path())
+        CreateFolders(path.parent_path());
+    if (!drafts.empty()) {
+        try {
+            return AddFrom(drafts, path, bytes, drafted);
+        } catch (const std::exception& error) {
+            engine::LogInfo("Drafting {} beside it instead. {}", path.filename().string(), error.what());
+        }
+    }
+    return AddFrom(path.parent_path(), path, bytes, drafted);
+}
+
+fs::path IFileSystem::AddFrom(const fs::path& folder, const fs::path& path, std::string_view bytes,
+                              const std::function<void(const fs::path& draft)>& drafted) {
+    const std::unique_ptr<NewFile> draft = CreateDraft(*this, folder, path, bytes); // Removed as dropped, unless moved.
+    if (drafted)
+        drafted(draft->Path());
+    // Each name that is taken is something in the folder, so a free one is found within their count.
+    for (std::uint64_t number = 1;; ++number) {
+        if (fs::path name = NumberedName(path, number); Place(*draft, name))
+            return name;
+    }
 }
 
 void ClearDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& isGameFile) {
@@ -186,6 +230,55 @@ void FileSystem::Rename(const NewFile& from, const fs::path& to) {
         throw engine::Error("Can't put {} in place of {}: something else has come to stand at its name",
                             from.Path().string(), to.string());
     fs::rename(from.Path(), to);
+}
+
+bool FileSystem::Place(const NewFile& file, const fs::path& to) {
+    const fs::path& from = file.Path();
+    const auto failure = [&](int reason) {
+        return std::system_error(reason, std::generic_category(),
+                                 fmt::format("Can't move {} to {}", from.string(), to.string()));
+    };
+    if (!file.IsAtItsName())
+        throw engine::Error("Can't put {} at {}: something else has come to stand at its name", from.string(),
+                            to.string());
+    // One step, which leaves the file at one name or the other whenever the process dies.
+    const int renamed =
+        Attempt([&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); });
+    if (renamed == 0 || renamed == EEXIST)
+        return renamed == 0;
+    if (!IsUnsupported(renamed))
+        throw failure(renamed);
+
+    // A second name is refused as well where the name is taken. The first goes as the new file is dropped, and a kill
+    // before that leaves it as a draft that was not moved.
+    const int linked = Attempt([&] { return linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0); });
+    if (linked == 0 || linked == EEXIST)
+        return linked == 0;
+    if (!IsUnsupported(linked))
+        throw failure(linked);
+
+    struct stat reserved{}, found{};
+    const int reservation = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (reservation < 0) {
+        if (const int reason = errno; reason != EEXIST)
+            throw failure(reason);
+        return false;
+    }
+    const bool examined = fstat(reservation, &reserved) == 0;
+    close(reservation);
+    // Whatever has come to stand at the name since is not the empty file, and is left as it is.
+    const auto isReserved = [&] {
+        return examined && lstat(to.c_str(), &found) == 0 && found.st_dev == reserved.st_dev &&
+               found.st_ino == reserved.st_ino;
+    };
+    if (!isReserved())
+        return false;
+    if (const int reason = Attempt([&] { return rename(from.c_str(), to.c_str()); }); reason != 0) {
+        if (isReserved())
+            unlink(to.c_str());
+        throw failure(reason);
+    }
+    return true;
 }
 
 void FileSystem::Remove(const fs::path& path) {

@@ -47,6 +47,10 @@ public:
     /// Puts the new file at `to`, in place of whatever is there. Throws, having moved nothing, if its name no longer
     /// leads to it.
     virtual void Rename(const NewFile& from, const std::filesystem::path& to) = 0;
+    /// Gives the new file the name `to` if nothing has that name, or answers false and leaves both as they are:
+    /// whatever has the name (a file, a folder, a link, one that leads nowhere) is never replaced or followed. Throws,
+    /// having moved nothing, if its own name no longer leads to it.
+    virtual bool Place(const NewFile& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& path) = 0;
 
     /// Whatever fails and whenever the process is killed, the file keeps its old contents or has the new ones, whole.
@@ -61,8 +65,20 @@ public:
     /// file.
     void Replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& drafts = {});
 
+    /// Puts a new file of these bytes at `path`, or, where something has that name, at the first of `NAME (2).EXT`,
+    /// `NAME (3).EXT`, … that nothing has (see NumberedName.h), and returns where. Nothing is ever replaced, so copies
+    /// of the game that write the same name at the same moment each keep their own file. It is drafted as Replace
+    /// drafts it, named after `path`, and only a whole draft takes a name, so a kill leaves no part of a file at any of
+    /// them. `drafted` is told of each draft once it is whole, before it takes a name.
+    std::filesystem::path Add(const std::filesystem::path& path, std::string_view bytes,
+                              const std::filesystem::path& drafts = {},
+                              const std::function<void(const std::filesystem::path& draft)>& drafted = {});
+
 private:
     void ReplaceFrom(const std::filesystem::path& folder, const std::filesystem::path& path, std::string_view bytes);
+    std::filesystem::path AddFrom(const std::filesystem::path& folder, const std::filesystem::path& path,
+                                  std::string_view bytes,
+                                  const std::function<void(const std::filesystem::path& draft)>& drafted);
 };
 
 /// Removes the drafts that copies of the game, this version or earlier ones, left in the folder when they were killed
@@ -81,6 +97,10 @@ public:
     void CreateFolders(const std::filesystem::path& folder) override;
     std::unique_ptr<NewFile> Create(const std::filesystem::path& path, std::string_view bytes) override;
     void Rename(const NewFile& from, const std::filesystem::path& to) override;
+    /// Where the disk has no rename that refuses to replace (a network disk, many FUSE disks), the file gets a second
+    /// name and loses its first. Where it has no second names either, a new empty file takes the name and `from` is
+    /// renamed onto it, so a kill in between leaves that empty file there, never a part of `from`.
+    bool Place(const NewFile& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& path) override;
 
 protected:

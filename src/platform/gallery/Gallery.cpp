@@ -1,7 +1,5 @@
 #include "platform/gallery/Gallery.h"
 
-#include "platform/files/NumberedName.h"
-
 #include <unistd.h>
 
 namespace platform {
@@ -19,16 +17,12 @@ EPermission Gallery::RequestWritePermission() {
 
 void Gallery::SaveImage(const engine::Bitmap& image, const std::string& album, const std::string& filename,
                         const SaveCallback& onDone) {
-    const fs::path wanted = _pictures / album / filename;
-    fs::path path = wanted;
+    fs::path path;
     try {
-        for (int number = kFirstNumber; _files.Exists(path); ++number)
-            path = NumberedName(wanted, number);
         const std::vector<std::uint8_t> png = image.EncodePng();
-        _files.Replace(path, std::string(png.begin(), png.end()), _drafts);
+        path = _files.Add(_pictures / album / filename, std::string(png.begin(), png.end()), _drafts);
     } catch (const std::exception& error) {
         engine::LogWarning("The picture was not saved. {}", error.what());
-        path.clear();
     }
     onDone(!path.empty(), path);
 }

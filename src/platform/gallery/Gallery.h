@@ -17,7 +17,8 @@ public:
 
     virtual ~IGallery() = default;
     virtual EPermission RequestWritePermission() = 0;
-    /// Saves a PNG. It never replaces a picture: a name that is taken gets a number.
+    /// Saves a PNG. It never replaces a picture, not even one that another copy of the game saves at the same moment: a
+    /// name that is taken gets a number.
     virtual void SaveImage(const engine::Bitmap& image, const std::string& album, const std::string& filename,
                            const SaveCallback& onDone) = 0;
     /// Takes the player to where a denied permission can be changed.
