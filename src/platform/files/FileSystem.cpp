@@ -232,18 +232,18 @@ void FileSystem::Rename(const NewFile& from, const fs::path& to) {
     fs::rename(from.Path(), to);
 }
 
-bool FileSystem::Place(const NewFile& file, const fs::path& to) {
-    const fs::path& from = file.Path();
+bool FileSystem::Place(const NewFile& from, const fs::path& to) {
+    const fs::path& draft = from.Path();
     const auto failure = [&](int reason) {
         return std::system_error(reason, std::generic_category(),
-                                 fmt::format("Can't move {} to {}", from.string(), to.string()));
+                                 fmt::format("Can't move {} to {}", draft.string(), to.string()));
     };
-    if (!file.IsAtItsName())
-        throw engine::Error("Can't put {} at {}: something else has come to stand at its name", from.string(),
+    if (!from.IsAtItsName())
+        throw engine::Error("Can't put {} at {}: something else has come to stand at its name", draft.string(),
                             to.string());
     // One step, which leaves the file at one name or the other whenever the process dies.
     const int renamed =
-        Attempt([&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); });
+        Attempt([&] { return renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); });
     if (renamed == 0 || renamed == EEXIST)
         return renamed == 0;
     if (!IsUnsupported(renamed))
@@ -251,7 +251,7 @@ bool FileSystem::Place(const NewFile& file, const fs::path& to) {
 
     // A second name is refused as well where the name is taken. The first goes as the new file is dropped, and a kill
     // before that leaves it as a draft that was not moved.
-    const int linked = Attempt([&] { return linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0); });
+    const int linked = Attempt([&] { return linkat(AT_FDCWD, draft.c_str(), AT_FDCWD, to.c_str(), 0); });
     if (linked == 0 || linked == EEXIST)
         return linked == 0;
     if (!IsUnsupported(linked))
@@ -273,7 +273,7 @@ bool FileSystem::Place(const NewFile& file, const fs::path& to) {
     };
     if (!isReserved())
         return false;
-    if (const int reason = Attempt([&] { return rename(from.c_str(), to.c_str()); }); reason != 0) {
+    if (const int reason = Attempt([&] { return rename(draft.c_str(), to.c_str()); }); reason != 0) {
         if (isReserved())
             unlink(to.c_str());
         throw failure(reason);
